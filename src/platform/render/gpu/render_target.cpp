@@ -1,0 +1,70 @@
+#include "platform/render/gpu/render_target.h"
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+namespace {
+
+constexpr GLsizei Samples = 4;
+
+void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(std::shared_ptr<Texture> texture) : _size(texture->Size()), _texture(std::move(texture)) {
+    glGenFramebuffers(1, &_id);
+    glBindFramebuffer(GL_FRAMEBUFFER, _id);
+    const GLenum attachment = _texture->Format() == TextureFormat::Depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, _texture->Id(), 0);
+}
+
+RenderTarget::RenderTarget(glm::ivec2 size) : _size(size) {
+    glGenFramebuffers(1, &_id);
+    glBindFramebuffer(GL_FRAMEBUFFER, _id);
+    glGenRenderbuffers(2, _buffers);
+    AttachBuffer(_buffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachBuffer(_buffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &_id);
+    glDeleteRenderbuffers(2, _buffers);
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _id);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void RenderTarget::CopyTo(const RenderTarget& other) const {
+    Copy(other._id, {0, 0}, other._size);
+}
+
+void RenderTarget::CopyToWindow(glm::ivec2 corner) const {
+    if (corner != glm::ivec2(0)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    Copy(0, corner, _size);
+}
+
+void RenderTarget::Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, size == _size ? GL_NEAREST : GL_LINEAR);
+}
+
+std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_size.x) * _size.y * 4);
+    Bind();
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/gpu/texture.h"
+
+namespace platform {
+
+/// Something to draw into.
+class RenderTarget {
+public:
+    /// Draws straight into a colour or depth texture.
+    explicit RenderTarget(std::shared_ptr<Texture> texture);
+    /// A multisampled colour and depth buffer, which is read by copying it to a target of the same size.
+    explicit RenderTarget(glm::ivec2 size);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    /// Also sets the viewport to the whole target.
+    void Bind() const;
+    /// Stretches the picture over `other`.
+    void CopyTo(const RenderTarget& other) const;
+    /// Puts the picture at `corner`, in pixels from the lower left, with black bars round it.
+    void CopyToWindow(glm::ivec2 corner) const;
+    /// Four bytes a pixel, bottom row first.
+    std::vector<std::uint8_t> ReadPixels() const;
+
+    glm::ivec2 Size() const { return _size; }
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+
+private:
+    void Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size) const;
+
+    glm::ivec2 _size;
+    std::shared_ptr<Texture> _texture;
+    unsigned _id = 0;
+    unsigned _buffers[2] = {};
+};
+
+}  // namespace platform

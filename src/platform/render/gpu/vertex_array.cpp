@@ -1,0 +1,57 @@
+#include "platform/render/gpu/vertex_array.h"
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+namespace {
+
+GLenum ComponentType(AttributeType type) {
+    switch (type) {
+        case AttributeType::UnitByte: return GL_UNSIGNED_BYTE;
+        case AttributeType::SignedByte: return GL_BYTE;
+        default: return GL_FLOAT;
+    }
+}
+
+}  // namespace
+
+VertexArray::VertexArray(std::size_t stride, std::initializer_list<VertexAttribute> attributes) {
+    glGenVertexArrays(1, &_array);
+    glGenBuffers(1, &_vertices);
+    glGenBuffers(1, &_indices);
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    GLuint location = 0;
+    for (const VertexAttribute& attribute : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.count, ComponentType(attribute.type),
+                              attribute.type != AttributeType::Float, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+VertexArray::~VertexArray() {
+    glDeleteVertexArrays(1, &_array);
+    glDeleteBuffers(1, &_vertices);
+    glDeleteBuffers(1, &_indices);
+}
+
+void VertexArray::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_DYNAMIC_DRAW);
+}
+
+void VertexArray::Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const {
+    if (indexCount == 0) return;
+    glBindVertexArray(_array);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(indexCount / 3);
+}
+
+}  // namespace platform
