@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/gtc/type_precision.hpp>
+
+#include "platform/model/mesh.h"
+
+namespace platform {
+
+/// The triangles that one shader draws. Glowing faces are among the opaque ones, marked by an alpha of 0.
+enum class MeshPass : std::uint8_t { Opaque, Water, Translucent };
+
+/// The size in metres of the details that each level of detail gives up.
+inline constexpr std::array<float, 6> LevelDetail = {0, 0.02f, 0.05f, 0.11f, 0.25f, 0.6f};
+
+struct PackedVertex {
+    glm::vec3 position;
+    glm::i8vec4 normal;  ///< w is the bone.
+    glm::u8vec4 color;
+    glm::i8vec4 smoothNormal;
+    glm::vec3 morphShift;
+};
+
+struct IndexRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+/// A part of a mesh that is culled, and given a level of detail, on its own.
+struct MeshChunk {
+    MeshBounds bounds;
+    MeshPass pass = MeshPass::Opaque;
+    bool isGround = false;  ///< Part of something vast, which the rest mostly hides.
+    std::array<IndexRange, LevelDetail.size()> levels;
+};
+
+/// A mesh laid out for drawing. Within a level of detail the chunks' indices follow one another, and neighbours in the
+/// list are mostly neighbours in space, so that several can be drawn with one call.
+struct ChunkedMesh {
+    explicit ChunkedMesh(const Mesh& mesh);
+
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<MeshChunk> chunks;
+};
+
+/// The coarsest level that gives up nothing larger than `detail` metres.
+std::size_t LevelFor(float detail);
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/geometry/chunked_mesh.h"
+#include "platform/render/gpu/vertex_array.h"
+
+namespace platform {
+
+/// A mesh on the graphics device, with what culling needs to know of it.
+struct GpuMesh {
+    explicit GpuMesh(const Mesh& mesh);
+
+    VertexArray array;
+    std::vector<MeshChunk> chunks;
+    MeshBounds bounds;
+    std::vector<MeshBounds> boneBounds;  ///< What each bone carries, at rest.
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+// Draws the frame in the Draw phase: cameras with textures, the screen's camera, then the interface. Nothing touches
+// the graphics device until a frame is drawn, and the game runs the same whether or not one ever is.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/core/maths.h"
+#include "platform/core/module.h"
+#include "platform/core/signal.h"
+#include "platform/render/gpu/vertex_array.h"
+
+namespace platform {
+
+class Camera;
+class Texture;
+class ViewTarget;
+struct View;
+
+class Graphics final : public Module {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    /// Whether every frame is drawn. Off until told otherwise.
+    void SetDrawing(bool isDrawing) { _isDrawing = isDrawing; }
+    bool IsDrawing() const { return _isDrawing; }
+    /// Draws the world as it stands now. Throws std::runtime_error when there is no graphics device.
+    void DrawFrame();
+    /// Returns once everything drawn so far has reached its pixels.
+    void WaitForRasteriser();
+    /// Draws a frame and writes it, making the folder if need be. Throws std::runtime_error when it cannot.
+    void SavePng(const std::filesystem::path& file);
+    /// Draws a frame and gives its pixels: four bytes each, the top row first.
+    std::vector<std::uint8_t> Capture();
+
+    /// The picture in pixels, without the window's bars.
+    glm::ivec2 Size() const;
+    /// The counts of the frame being drawn, or else of the last one.
+    DrawStats& Stats() { return _stats; }
+
+    /// A model as its recipe frames it, on a transparent ground: premultiplied, v = 0 at the bottom. Made once for each
+    /// size. Only while a frame is drawn; it leaves the overlay's target and blending in place, but no shader.
+    const Texture& ModelPicture(std::string_view model, glm::ivec2 size);
+    /// The texture that `EffectQuad`s refer to. Only while a frame is drawn.
+    const Texture& EffectAtlas();
+
+    /// Raised after the screen camera's picture, with its depth test on and depth writes off. Blending is set for
+    /// premultiplied colours and no faces are culled; a listener leaves all that as it found it.
+    Signal<View> drawInWorld;
+    /// Raised last, with the whole picture as the viewport, the same blending and no depth or stencil buffer.
+    Signal<> drawOverlay;
+
+    void Run(Phase phase) override;
+
+private:
+    struct Device;
+
+    Device& OpenDevice();
+    void DrawCamera(const Camera& camera, ViewTarget& target);
+    void BeginOverlay();
+
+    std::unique_ptr<Device> _device;
+    DrawStats _stats;
+    bool _isDrawing = false;
+};
+
+}  // namespace platform
