@@ -1,0 +1,28 @@
+#pragma once
+
+#include "combat/player/character_state.h"
+
+namespace game::player {
+
+class PlayerController;
+
+/// Brings the fallen soldier back: he ducks, patches himself up, and cannot be hurt until he is done.
+class ReviveController final : public Component, public Singleton<ReviveController> {
+public:
+    void Describe(Fields& fields) override;
+
+    void UseReviveKit();
+
+private:
+    void OnCreate() override;
+    Routine Revive();
+    /// Only from the state that the sequence itself set: a run or the level's end that began meanwhile goes on.
+    void Advance(CharacterState from, CharacterState to);
+
+    CharacterStateVariable* characterState = nullptr;
+    IntVariable* playerHealth = nullptr;
+    IntVariable* playerBaseHealth = nullptr;
+    Ref<PlayerController> playerController;
+};
+
+}  // namespace game::player
