@@ -1,0 +1,154 @@
+#include "platform/physics/bullet/moving_body.h"
+
+namespace platform {
+namespace {
+
+constexpr float StuckDepth = 0.01f;
+/// Thin limbs spin too easily for the solver to hold their joints together.
+constexpr float BoneInertiaScale = 2.5f;
+constexpr float MinBoneGyration = 0.1f;
+constexpr float MaxTwist = 1.45f;
+constexpr float MaxSpeed = 30;
+constexpr float MaxSpin = 30;
+
+constexpr float RestSpeed = 0.2f;
+constexpr float RestSpin = 0.9f;
+/// Bullet waits two seconds before it puts a resting body to sleep, and that time is one global of the library.
+constexpr float RestClockRate = 5;
+/// A body that still creeps or trembles after this long is damped until it rests.
+constexpr float SettleSeconds = 1.5f;
+constexpr float SettleSpeed = 1;
+constexpr float SettleDamping = 0.995f;
+
+btVector3 Limited(const btVector3& v, float length) { return v.length() > length ? v.normalized() * length : v; }
+
+bool Interlock(const btCompoundShape& a, const btTransform& poseA, const btCompoundShape& b, const btTransform& poseB) {
+    for (int i = 0; i < a.getNumChildShapes(); ++i) {
+        for (int j = 0; j < b.getNumChildShapes(); ++j) {
+            if (!b.getChildShape(j)->isConvex()) continue;
+            const float gap =
+                Separation(static_cast<const btConvexShape&>(*a.getChildShape(i)), poseA * a.getChildTransform(i),
+                           static_cast<const btConvexShape&>(*b.getChildShape(j)), poseB * b.getChildTransform(j));
+            if (gap < -StuckDepth) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+MovingBody::MovingBody(std::shared_ptr<Simulation> simulation, Id id, Setup setup)
+    : Solid(std::move(simulation), id, true),
+      _parts(std::move(setup.parts)),
+      _drag(setup.drag),
+      _angularDrag(setup.angularDrag) {
+    passesThrough = std::move(setup.passesThrough);
+    for (const Part& part : _parts) part.shape->AddConvexParts(_shape, setup.pose.inverseTimes(part.pose));
+
+    btVector3 min, max;
+    _shape.getAabb(btTransform::getIdentity(), min, max);
+    _massCenter = (min + max) / 2;
+    for (int i = 0; i < _shape.getNumChildShapes(); ++i) _shape.getChildTransform(i).getOrigin() -= _massCenter;
+    if (_shape.getNumChildShapes() > 0) _shape.recalculateLocalAabb();
+
+    btVector3 inertia;
+    _shape.calculateLocalInertia(setup.mass, inertia);
+    if (setup.isBone) {
+        inertia *= BoneInertiaScale;
+        inertia.setMax(btVector3(1, 1, 1) * setup.mass * MinBoneGyration * MinBoneGyration);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(setup.mass, nullptr, &_shape, inertia);
+    info.m_startWorldTransform = _previous = btTransform(setup.pose.getBasis(), setup.pose * _massCenter);
+    info.m_friction = setup.friction;
+    info.m_restitution = setup.bounce;
+    info.m_linearSleepingThreshold = RestSpeed;
+    info.m_angularSleepingThreshold = RestSpin;
+    _body = std::make_unique<btRigidBody>(info);
+    _body->setUserPointer(static_cast<Solid*>(this));
+
+    // The ground is triangles without thickness, which a fast body would step over.
+    const btVector3 half = (max - min) / 2;
+    _body->setCcdMotionThreshold(half[half.minAxis()]);
+    _body->setCcdSweptSphereRadius(half[half.minAxis()] / 2);
+
+    PassThroughWhatHoldsIt();
+    this->simulation->World().addRigidBody(_body.get());
+}
+
+MovingBody::~MovingBody() {
+    while (_body->getNumConstraintRefs() > 0) {
+        static_cast<MovingBody&>(SolidOf(_body->getConstraintRef(0)->getRigidBodyB())).Unjoin();
+    }
+    simulation->World().removeRigidBody(_body.get());
+}
+
+void MovingBody::PassThroughWhatHoldsIt() {
+    struct Neighbours : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        std::vector<const btCollisionObject*> objects;
+    } neighbours;
+    btVector3 min, max;
+    _body->getAabb(min, max);
+    simulation->World().getBroadphase()->aabbTest(min, max, neighbours);
+    for (const btCollisionObject* other : neighbours.objects) {
+        const auto& shape = static_cast<const btCompoundShape&>(*other->getCollisionShape());
+        if (SolidOf(*other).isLoose && Interlock(_shape, _previous, shape, other->getWorldTransform())) {
+            passesThrough.insert(SolidOf(*other).id);
+        }
+    }
+}
+
+void MovingBody::Join(MovingBody& parent, const btQuaternion& rest, btVector3 low, btVector3 high, float stiffness) {
+    const btTransform inChild(btQuaternion::getIdentity(), -_massCenter);
+    const btTransform anchor(rest, _body->getWorldTransform() * -_massCenter);
+    _joint = std::make_unique<btGeneric6DofSpring2Constraint>(
+        *parent._body, *_body, parent._body->getWorldTransform().inverseTimes(anchor), inChild, RO_XYZ);
+    for (int axis = 0; axis < 3; ++axis) {
+        _joint->setLimit(axis, 0, 0);
+        // Bullet measures the parent against the child.
+        const float angle = _joint->getAngle(axis);
+        float from = std::min(-high[axis], angle), to = std::max(-low[axis], angle);
+        if (axis == 1) {
+            from = std::max(from, -MaxTwist);
+            to = std::min(to, MaxTwist);
+        }
+        _joint->setLimit(3 + axis, from, to);
+        // A weak motor that aims at standstill is friction: limbs give way slowly and then stay.
+        _joint->enableMotor(3 + axis, from < to);
+        _joint->setMaxMotorForce(3 + axis, stiffness);
+    }
+    simulation->World().addConstraint(_joint.get(), true);
+}
+
+void MovingBody::Unjoin() {
+    simulation->World().removeConstraint(_joint.get());
+    _joint.reset();
+}
+
+void MovingBody::BeforeStep(float seconds) {
+    _previous = _body->getWorldTransform();
+    if (!_body->isActive()) {
+        _secondsAwake = 0;
+        return;
+    }
+    _secondsAwake += seconds;
+    const bool isSettling = _secondsAwake > SettleSeconds && _body->getLinearVelocity().length() < SettleSpeed;
+    _body->setDamping(_drag, isSettling ? SettleDamping : _angularDrag);
+    _body->setLinearVelocity(Limited(_body->getLinearVelocity(), MaxSpeed));
+    _body->setAngularVelocity(Limited(_body->getAngularVelocity(), MaxSpin));
+    if (const float rested = _body->getDeactivationTime(); rested > 0) {
+        _body->setDeactivationTime(rested + seconds * (RestClockRate - 1));
+    }
+}
+
+btTransform MovingBody::Pose(float fraction) const {
+    const btTransform& current = _body->getWorldTransform();
+    const btTransform center(_previous.getRotation().slerp(current.getRotation(), fraction),
+                             _previous.getOrigin().lerp(current.getOrigin(), fraction));
+    return btTransform(center.getBasis(), center * -_massCenter);
+}
+
+}  // namespace platform
