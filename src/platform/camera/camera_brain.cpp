@@ -41,9 +41,13 @@ void CameraBrain::Describe(Fields& fields) {
     fields.Add("defaultBlend", defaultBlend);
 }
 
-void CameraBrain::OnEnable() { Use<CameraRig>().Add(*this); }
+void CameraBrain::OnEnable() {
+    Use<CameraRig>().Add(*this);
+}
 
-void CameraBrain::OnDisable() { Use<CameraRig>().Remove(*this); }
+void CameraBrain::OnDisable() {
+    Use<CameraRig>().Remove(*this);
+}
 
 float CameraBrain::BlendSeconds(const std::string& from, const std::string& to) const {
     const CameraBlend* blend = customBlends ? FindBlend(customBlends->blends, from, to) : nullptr;

@@ -47,7 +47,9 @@ void VirtualCamera::OnEnable() {
     Use<CameraRig>().Add(*this);
 }
 
-void VirtualCamera::OnDisable() { Use<CameraRig>().Remove(*this); }
+void VirtualCamera::OnDisable() {
+    Use<CameraRig>().Remove(*this);
+}
 
 void VirtualCamera::Track(float seconds, bool isSnap) {
     Object& object = GetObject();

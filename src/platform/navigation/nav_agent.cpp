@@ -10,7 +10,9 @@ constexpr float StepReach = 0.6F;
 /// Metres a second; a kerb is climbed over a few frames.
 constexpr float ClimbSpeed = 4;
 
-Vec3 Level(Vec3 v) { return {v.x, 0, v.z}; }
+Vec3 Level(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ void NavAgent::Describe(Fields& fields) {
     fields.Add("stoppingDistance", stoppingDistance);
 }
 
-void NavAgent::OnEnable() { Use<Navigation>()._agents.push_back(this); }
+void NavAgent::OnEnable() {
+    Use<Navigation>()._agents.push_back(this);
+}
 
 void NavAgent::OnDisable() {
     std::erase(Use<Navigation>()._agents, this);

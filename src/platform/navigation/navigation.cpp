@@ -108,7 +108,8 @@ bool Navigation::BuildTile(NavMesh::Tile tile) {
 void Navigation::Run(Phase phase) {
     if (phase != Phase::Motion) return;
     if (!_wanted.empty()) DropChangedTiles();
-    for (bool hasBuilt = false; !hasBuilt && !_wanted.empty(); _wanted.pop_front()) hasBuilt = BuildTile(_wanted.front());
+    for (bool hasBuilt = false; !hasBuilt && !_wanted.empty(); _wanted.pop_front())
+        hasBuilt = BuildTile(_wanted.front());
     for (NavAgent* agent : _agents) agent->Advance(Time::Delta());
 }
 

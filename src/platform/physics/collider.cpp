@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-float Largest(Vec3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
+float Largest(Vec3 scale) {
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(SphereCollider);
 REGISTER_COMPONENT(CapsuleCollider);
 
-RigidBody* Collider::Body() const { return GetInParent<RigidBody>(); }
+RigidBody* Collider::Body() const {
+    return GetInParent<RigidBody>();
+}
 
 Vec3 Collider::Center() const {
     PlacedCollider* placed = Use<Physics>().Colliders().Find(*this);
@@ -25,9 +29,13 @@ Vec3 Collider::Center() const {
     return FromBullet((placed->min + placed->max) / 2);
 }
 
-void Collider::OnEnable() { Use<Physics>().Colliders().Add(*this); }
+void Collider::OnEnable() {
+    Use<Physics>().Colliders().Add(*this);
+}
 
-void Collider::OnDisable() { Use<Physics>().Colliders().Remove(*this); }
+void Collider::OnDisable() {
+    Use<Physics>().Colliders().Remove(*this);
+}
 
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
@@ -35,7 +43,9 @@ void BoxCollider::Describe(Fields& fields) {
     fields.Add("size", size);
 }
 
-std::shared_ptr<Shape> BoxCollider::MakeShape(Vec3 scale) const { return Shape::Box(center * scale, size * scale); }
+std::shared_ptr<Shape> BoxCollider::MakeShape(Vec3 scale) const {
+    return Shape::Box(center * scale, size * scale);
+}
 
 void SphereCollider::Describe(Fields& fields) {
     Collider::Describe(fields);

@@ -55,7 +55,7 @@ std::vector<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float lengt
 std::vector<RayHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers,
                                            Triggers triggers) {
     std::vector<RayHit> hits = Cast(*_colliders, origin, radius, direction, length, layers, triggers, false);
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.object->Id()); });
     return hits;
 }
 

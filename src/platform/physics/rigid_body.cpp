@@ -28,7 +28,9 @@ void RigidBody::OnEnable() {
     if (!_isKinematic) Use<Physics>().Bodies().Add(*this);
 }
 
-void RigidBody::OnDisable() { Use<Physics>().Bodies().Remove(*this); }
+void RigidBody::OnDisable() {
+    Use<Physics>().Bodies().Remove(*this);
+}
 
 void RigidBody::SetKinematic(bool isKinematic) {
     if (isKinematic == _isKinematic) return;

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-
-
 struct Collision {
     Vec3 point{0};
     Vec3 normal{0};     ///< Away from what was struck.

@@ -14,7 +14,9 @@ struct PlacedCollider {
     }
     void SetBody(RigidBody* owner);
 
-    bool Touches(const btVector3& low, const btVector3& high) const { return TestAabbAgainstAabb2(min, max, low, high); }
+    bool Touches(const btVector3& low, const btVector3& high) const {
+        return TestAabbAgainstAabb2(min, max, low, high);
+    }
     std::optional<Shape::Hit> Cast(const btVector3& from, const btVector3& direction, float length, float radius) const;
     bool Overlaps(const btVector3& center, float radius) const;
 

@@ -138,9 +138,9 @@ void Dynamics::Report(const std::vector<Simulation::Contact>& contacts) {
         for (const Simulation::Contact& contact : contacts) {
             const bool isFirst = contact.first == entry.moving->id;
             if (!isFirst && contact.second != entry.moving->id) continue;
-            reports.emplace_back(entry.body, Collision{FromBullet(contact.point),
-                                                       FromBullet(isFirst ? contact.normal : -contact.normal),
-                                                       objectOf(isFirst ? contact.second : contact.first)});
+            reports.emplace_back(
+                entry.body, Collision{FromBullet(contact.point), FromBullet(isFirst ? contact.normal : -contact.normal),
+                                      objectOf(isFirst ? contact.second : contact.first)});
         }
     }
     for (const auto& [body, collision] : reports) body->OnCollisionEnter.Raise(collision);

@@ -20,7 +20,9 @@ constexpr float SettleSeconds = 1.5f;
 constexpr float SettleSpeed = 1;
 constexpr float SettleDamping = 0.995f;
 
-btVector3 Limited(const btVector3& v, float length) { return v.length() > length ? v.normalized() * length : v; }
+btVector3 Limited(const btVector3& v, float length) {
+    return v.length() > length ? v.normalized() * length : v;
+}
 
 bool Interlock(const btCompoundShape& a, const btTransform& poseA, const btCompoundShape& b, const btTransform& poseB) {
     for (int i = 0; i < a.getNumChildShapes(); ++i) {

@@ -15,8 +15,12 @@ namespace {
 constexpr float Margin = 0.004f;
 constexpr float ClipPadding = 0.02f;
 
-btTransform At(const btVector3& position) { return btTransform(btQuaternion::getIdentity(), position); }
-btVector3 Cube(float size) { return {size, size, size}; }
+btTransform At(const btVector3& position) {
+    return btTransform(btQuaternion::getIdentity(), position);
+}
+btVector3 Cube(float size) {
+    return {size, size, size};
+}
 
 template <class Visit>
 void VisitTriangles(const btCollisionShape& mesh, const btVector3& min, const btVector3& max, Visit visit) {
@@ -231,7 +235,8 @@ void Shape::AppendTriangles(const btVector3& min, const btVector3& max, std::vec
 
 void Shape::AddConvexParts(btCompoundShape& body, const btTransform& pose) const {
     for (int index = 0; index < _compound->getNumChildShapes(); ++index) {
-        if (_parts[index]->isConvex()) body.addChildShape(pose * _compound->getChildTransform(index), _parts[index].get());
+        if (_parts[index]->isConvex())
+            body.addChildShape(pose * _compound->getChildTransform(index), _parts[index].get());
     }
     if (_corners.empty()) return;
     if (!_hull) {

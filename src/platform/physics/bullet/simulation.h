@@ -78,6 +78,8 @@ private:
     std::set<std::pair<Solid::Id, Solid::Id>> _touching;
 };
 
-inline Solid& SolidOf(const btCollisionObject& object) { return *static_cast<Solid*>(object.getUserPointer()); }
+inline Solid& SolidOf(const btCollisionObject& object) {
+    return *static_cast<Solid*>(object.getUserPointer());
+}
 
 }  // namespace platform
