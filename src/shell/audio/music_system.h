@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace game::audio {
+
+class SoundController;
+
+/// The menu music and the chapter's ambience, both under the music setting.
+class MusicSystem final : public DataAsset {
+public:
+    void Describe(Fields& fields) override;
+    void Check() const override;
+
+    void Init();
+    void PlayMenuMusic();
+    /// Fades out the music that it started last.
+    void PlayMusic(std::string_view key);
+    /// `key` is the chapter's sound. It is remembered until StopAmbienceSound, for when the music is switched on.
+    void PlayAmbienceSound(std::string_view key);
+    void StopAmbienceSound();
+
+private:
+    void OnMusicSettingChanged(bool isOn);
+    void OnBulletTimeChanged(bool isRunning);
+    void StartAmbience();
+
+    BoolVariable* isBulletTime = nullptr;
+    BoolVariable* isMusicOn = nullptr;
+    BoolVariable* isPlaying = nullptr;
+    std::string menuMusic;
+
+    std::string _ambienceKey;
+    Ref<SoundController> _lastPlayedMusic;
+    Ref<SoundController> _ambianceSound;
+};
+
+}  // namespace game::audio

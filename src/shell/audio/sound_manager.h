@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "shell/game.h"
+
+namespace game::audio {
+
+class SoundController;
+
+/// Plays sounds by key (content/sounds/, content/music/). They outlive scenes. An unknown key, a setting that is off or
+/// a world without the manager plays nothing. The play calls give the new sound, or null.
+class SoundManager final : public Module {
+public:
+    using Finished = Callback<SoundController*>;
+
+    SoundManager(BoolVariable& isMusicOn, BoolVariable& isSoundEffectsOn);
+
+    static SoundController* PlaySoundEffect(std::string_view key, float pitch = 1, Finished onFinished = {});
+    /// Nothing while that key is already playing and not fading out.
+    static SoundController* PlayMusic(std::string_view key);
+    /// Also when it is already playing.
+    static SoundController* PlayMusic(std::string_view key, float pitch, Finished onFinished = {});
+    /// Whatever the settings say.
+    static SoundController* Play(std::string_view key, float pitch, Finished onFinished = {});
+
+    /// These act on every sound with that key.
+    static void SetVolumeLevel(std::string_view key, float volumeLevelPercent, float fadeSpeed);
+    static void StopSound(std::string_view key);
+    static void Kill(std::string_view key);
+    /// The oldest one, or null.
+    static SoundController* GetSound(std::string_view key);
+
+private:
+    static std::vector<SoundController*> SoundsWith(std::string_view key);
+    int PickVariant(std::string_view key, int count);
+
+    BoolVariable* _isMusicOn;
+    BoolVariable* _isSoundEffectsOn;
+    Ref<Object> _soundParent;
+    std::vector<Ref<SoundController>> _activeSounds;
+    std::map<std::string, int, std::less<>> _lastPlayedIndex;
+    Random _random;
+};
+
+}  // namespace game::audio

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/ui/page.h"
+
+namespace game::ui {
+
+/// The tutorials' finger. Its own object is what moves.
+class PointerView final : public Page {
+public:
+    void Point(const Object& clickPoint);
+    void ShowOnCenter();
+    void Hide();
+
+private:
+    Vec3 _targetPosition{0};
+};
+
+}  // namespace game::ui

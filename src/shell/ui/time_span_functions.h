@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace game::ui::TimeSpanFunctions {
+
+/// The two largest units, translated: "1d 4h", "4h 12m", "0m 59s".
+std::string GetTimeText(TimeSpan remainingTime);
+
+}  // namespace game::ui::TimeSpanFunctions
