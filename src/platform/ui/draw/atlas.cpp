@@ -1,0 +1,114 @@
+#include "platform/ui/draw/atlas.h"
+
+#include "platform/render/gpu/texture.h"
+
+namespace platform {
+namespace {
+
+constexpr int FirstSheetSize = 2048;
+constexpr int LargestSheetSize = 4096;
+/// A picture with a longer side than this share of the sheet gets a texture of its own.
+constexpr int LargeShare = 5;
+constexpr int LargePixelBudget = 6'000'000;
+/// A sheet that runs over again within so many frames is too small for the window.
+constexpr int ShortLife = 120;
+constexpr int ShelfStep = 8;
+
+/// Repeats the outermost pixels, so that filtering never reaches a neighbour on the sheet.
+Bitmap Padded(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.size + 2);
+    for (int y = 0; y < padded.size.y; ++y) {
+        const glm::u8vec4* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.size.y - 1));
+        std::copy_n(row, bitmap.size.x, &padded.At(1, y));
+        padded.At(0, y) = row[0];
+        padded.At(padded.size.x - 1, y) = row[bitmap.size.x - 1];
+    }
+    return padded;
+}
+
+}  // namespace
+
+Atlas::Atlas() : _sheetSize(FirstSheetSize) {}
+
+Atlas::~Atlas() = default;
+
+void Atlas::BeginFrame() {
+    if (_sheets.size() > 1) {
+        if (_frame - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
+        _lastReset = _frame;
+        std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture; });
+        _sheets.clear();
+    }
+    if (_largePixels > LargePixelBudget) DropOldestLargePictures();
+    ++_frame;
+}
+
+void Atlas::DropOldestLargePictures() {
+    std::multimap<int, Key> byAge;
+    for (const auto& [key, entry] : _entries) {
+        if (entry.ownTexture && entry.lastUsed < _frame) byAge.emplace(entry.lastUsed, key);
+    }
+    for (auto oldest = byAge.begin(); oldest != byAge.end() && _largePixels > LargePixelBudget; ++oldest) {
+        const glm::ivec2 size = _entries.at(oldest->second).region.size;
+        _largePixels -= size.x * size.y;
+        _entries.erase(oldest->second);
+    }
+}
+
+const AtlasRegion* Atlas::Find(Key key) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end()) return nullptr;
+    found->second.lastUsed = _frame;
+    return &found->second.region;
+}
+
+const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing) {
+    Entry& entry = _entries[key];
+    entry.lastUsed = _frame;
+    AtlasRegion& region = entry.region;
+    if (bitmap.pixels.empty()) return region;
+    region.size = bitmap.size;
+    region.bearing = bearing;
+    region.opaque = bitmap.IsOpaque();
+    if (std::max(bitmap.size.x, bitmap.size.y) > _sheetSize / LargeShare) {
+        entry.ownTexture = std::make_unique<Texture>(bitmap.size, TextureFormat::Rgba, bitmap.pixels.data());
+        region.texture = entry.ownTexture.get();
+        _largePixels += bitmap.size.x * bitmap.size.y;
+        return region;
+    }
+    const Bitmap padded = Padded(bitmap);
+    const glm::ivec2 corner = Reserve(padded.size);
+    _sheets.back()->Upload(corner, padded.size, padded.pixels.data());
+    region.texture = _sheets.back().get();
+    region.topLeft = glm::vec2(corner + 1) / static_cast<float>(_sheetSize);
+    region.bottomRight = glm::vec2(corner + 1 + bitmap.size) / static_cast<float>(_sheetSize);
+    return region;
+}
+
+const AtlasRegion& Atlas::White() {
+    if (const AtlasRegion* known = Find({this, 0})) return *known;
+    Bitmap white({1, 1});
+    white.pixels[0] = glm::u8vec4(255);
+    return Add({this, 0}, white);
+}
+
+glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
+    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    if (_sheets.empty()) _shelves.clear();
+    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.height * 3 <= height * 4 &&
+               candidate.next.x + size.x <= _sheetSize;
+    });
+    if (shelf == _shelves.end()) {
+        int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
+        if (_sheets.empty() || top + height > _sheetSize) {
+            _sheets.push_back(std::make_unique<Texture>(glm::ivec2(_sheetSize), TextureFormat::Rgba));
+            _shelves.clear();
+            top = 0;
+        }
+        shelf = _shelves.insert(_shelves.end(), {{0, top}, height});
+    }
+    return std::exchange(shelf->next, shelf->next + glm::ivec2(size.x, 0));
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/draw/bitmap.h"
+
+namespace platform {
+
+class Texture;
+
+/// Where a bitmap lies on the graphics device.
+struct AtlasRegion {
+    const Texture* texture = nullptr;  ///< None for an empty bitmap.
+    glm::vec2 topLeft{0};
+    glm::vec2 bottomRight{1};
+    glm::ivec2 size{0};
+    glm::ivec2 bearing{0};  ///< For a glyph: from the pen to the top left corner, y up.
+    bool opaque = false;
+};
+
+/// The sprites and glyphs in use, each at the size in pixels at which it is shown, packed on one sheet so that a page
+/// is a handful of draw calls. It is a cache: once the sheet has run over, it starts afresh with the next frame.
+class Atlas {
+public:
+    struct Key {
+        const void* source;
+        std::uint64_t variant;
+        bool operator==(const Key&) const = default;
+    };
+
+    Atlas();
+    ~Atlas();
+
+    /// Regions stay valid until this is called.
+    void BeginFrame();
+    const AtlasRegion* Find(Key key);
+    const AtlasRegion& Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing = {});
+    const AtlasRegion& White();
+
+private:
+    struct Entry {
+        AtlasRegion region;
+        std::unique_ptr<Texture> ownTexture;
+        int lastUsed = 0;
+    };
+    struct Shelf {
+        glm::ivec2 next;
+        int height;
+    };
+    struct Hash {
+        std::size_t operator()(Key key) const { return std::hash<const void*>()(key.source) * 31 + key.variant; }
+    };
+
+    glm::ivec2 Reserve(glm::ivec2 size);
+    void DropOldestLargePictures();
+
+    std::unordered_map<Key, Entry, Hash> _entries;
+    std::vector<std::unique_ptr<Texture>> _sheets;
+    std::vector<Shelf> _shelves;
+    int _sheetSize;
+    int _largePixels = 0;
+    int _frame = 0;
+    int _lastReset = 0;
+};
+
+}  // namespace platform

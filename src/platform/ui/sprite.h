@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/geometry.h"
+
+namespace platform {
+
+/// A picture by name: "icons/star" is content/sprites/icons/star.svg, "model:weapons/x" is a photograph of that model
+/// recipe, and the files of content/sprite_names/ give further names. A default-made one is no picture.
+class Sprite {
+public:
+    struct Source {
+        std::string path;
+        /// One of these two is set.
+        std::string svg, model;
+        /// For a model, the size is known only once it has been drawn.
+        Vec2 size{1};
+        /// With a border it is stretched in nine slices; without, it keeps its proportions.
+        std::optional<Margins> border;
+    };
+
+    Sprite() = default;
+    /// No picture when there is none of that name.
+    static Sprite Find(std::string_view path);
+
+    explicit operator bool() const { return _source != nullptr; }
+    const Source* operator->() const { return _source; }
+    const Source& operator*() const { return *_source; }
+    bool operator==(const Sprite&) const = default;
+
+private:
+    const Source* _source = nullptr;
+};
+
+/// Fails for a name without a picture; null and "" are no picture.
+void Read(const Node& node, Sprite& sprite);
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/image.h"
+#include "platform/ui/text/text_style.h"
+
+namespace platform {
+
+struct TextBlock;
+
+/// Which sides of a text's rectangle follow the text.
+enum class TextFit { None, Width, Height };
+
+/// UTF-8 text that wraps, and shrinks until it fits its rectangle.
+class Text final : public Graphic {
+public:
+    Text();
+    ~Text() override;
+    void Describe(Fields& fields) override;
+    void Arrange() override;
+    void Paint(Painter& painter) const override;
+
+    /// With its tags.
+    const std::string& GetText() const;
+    /// Shown as it is, until the next call.
+    void SetText(std::string text);
+    /// Shows the translation, and follows changes of the language.
+    void SetKey(std::string key);
+    /// Without its tags.
+    std::string PlainText() const;
+
+    /// The font size that it asks for, in canvas units.
+    float FontSize() const { return _style.size; }
+    void SetFontSize(float size);
+    /// Off for anything that a player typed.
+    void SetRich(bool isRich);
+    TextFit Fit() const { return _fit; }
+    /// Caps the width that a fitted text takes.
+    void SetWidthLimit(float width) { _widthLimit = width; }
+    /// The room that the text takes up, in its object's space.
+    Bounds InkBounds() const;
+    /// Whether it had to become smaller than is readable to stay in its rectangle.
+    bool Overflows() const;
+
+private:
+    /// The text broken into lines for a rectangle of that size.
+    const TextBlock& Block(Vec2 room) const;
+
+    TextStyle _style;
+    Alignment _align;
+    TextFit _fit = TextFit::None;
+    float _widthLimit = ScreenSize.x, _maxWidth = ScreenSize.x;
+    bool _wraps = true, _isRich = true;
+    std::string _key;
+    mutable std::string _text, _language;
+    mutable std::unique_ptr<TextBlock> _block;
+    mutable std::optional<float> _naturalWidth;
+};
+
+}  // namespace platform
