@@ -17,7 +17,9 @@ struct Bounds {
     /// (0, 0) is the lower left corner and (1, 1) the upper right one.
     Vec2 At(Vec2 share) const { return min + Size() * share; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool Overlaps(const Bounds& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+    bool Overlaps(const Bounds& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
     Bounds Intersection(const Bounds& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
     bool operator==(const Bounds&) const = default;
 };

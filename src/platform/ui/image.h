@@ -25,7 +25,7 @@ public:
 
     Sprite sprite;
     /// Shown in place of the sprite.
-    Ref<RenderTexture> texture;
+    std::shared_ptr<RenderTexture> texture;
     float fillAmount = 1;
     FillDirection fill = FillDirection::Right;
     /// Whether it keeps touches from what lies behind.

@@ -43,7 +43,8 @@ void Batch::Add(const Brush& brush, std::span<const Vertex> polygon) {
     if (_runs.empty() || _runs.back().brush != brush) _runs.push_back({brush, _indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
-    for (std::uint32_t i = 2; i < polygon.size(); ++i) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < polygon.size(); ++i)
+        _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     _runs.back().count = _indices.size() - _runs.back().first;
 }
 
@@ -57,9 +58,10 @@ void Batch::Flush(DrawStats& stats) {
     if (_runs.empty()) return;
     if (!_array) {
         _array = std::make_unique<VertexArray>(
-            sizeof(Vertex), std::initializer_list<VertexAttribute>{{4, AttributeType::Float, offsetof(Vertex, position)},
-                                                                   {2, AttributeType::Float, offsetof(Vertex, uv)},
-                                                                   {4, AttributeType::UnitByte, offsetof(Vertex, color)}});
+            sizeof(Vertex),
+            std::initializer_list<VertexAttribute>{{4, AttributeType::Float, offsetof(Vertex, position)},
+                                                   {2, AttributeType::Float, offsetof(Vertex, uv)},
+                                                   {4, AttributeType::UnitByte, offsetof(Vertex, color)}});
     }
     _array->Upload(std::as_bytes(std::span(_vertices)), _indices);
     for (const Run& run : _runs) {

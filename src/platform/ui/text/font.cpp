@@ -47,7 +47,8 @@ float Font::Advance(char32_t letter) const {
 float Font::Kerning(char32_t left, char32_t right) const {
     if (!FT_HAS_KERNING(_face)) return 0;
     FT_Vector kerning{};
-    FT_Get_Kerning(_face, FT_Get_Char_Index(_face, left), FT_Get_Char_Index(_face, right), FT_KERNING_UNSCALED, &kerning);
+    FT_Get_Kerning(_face, FT_Get_Char_Index(_face, left), FT_Get_Char_Index(_face, right), FT_KERNING_UNSCALED,
+                   &kerning);
     return InEms(_face, kerning.x);
 }
 
