@@ -35,7 +35,7 @@ public:
     Scene& Load(std::string_view path);
     /// Fails when there is no such scene.
     LoadHandle LoadAsync(std::string_view path);
-    /// Its objects are destroyed at the end of a later frame; the handle is done after that.
+    /// Its objects are destroyed at the end of this frame; the handle is done some frames later.
     LoadHandle UnloadAsync(Scene* scene);
 
     int Count() const { return static_cast<int>(_loaded.size()); }
@@ -48,7 +48,8 @@ public:
     /// Holds the objects that outlive every scene. It is not counted.
     Scene& Persistent() const { return *_persistent; }
 
-    void Run(Phase phase) override;
+    /// Part of the frame's destruction.
+    void FinishUnloads();
     /// Destroys every object, the latest scene's first.
     void DestroyAll();
 
