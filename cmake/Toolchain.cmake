@@ -23,10 +23,12 @@ endif()
 
 add_compile_options(-gline-tables-only -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+# Debian 12's standard library uses deprecated functions itself, and its vector types only look costly to copy.
+add_compile_options(-Wno-deprecated-declarations -Wno-range-loop-construct)
 add_link_options(-fuse-ld=lld-19)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                    depend_mode=true)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                                    CCACHE_DEPEND=1 ${CCACHE})
 endif()
