@@ -51,7 +51,8 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
     std::error_code missing;
     for (const auto& entry : fs::recursive_directory_iterator(Locate(folder), missing)) {
         const std::string path = entry.path().lexically_relative(_folder).string();
-        if (entry.is_regular_file() && path.ends_with(ending)) paths.push_back(path.substr(0, path.size() - ending.size()));
+        if (entry.is_regular_file() && path.ends_with(ending))
+            paths.push_back(path.substr(0, path.size() - ending.size()));
     }
     for (const auto& [path, text] : _parsed) {
         if (ending == ".json" && path.starts_with(fmt::format("{}/", folder))) paths.push_back(path);
@@ -66,7 +67,8 @@ void Content::Provide(std::string_view path, std::string_view text) {
 }
 
 void ContentReport::Add(std::string problem) {
-    if (std::find(_problems.begin(), _problems.end(), problem) == _problems.end()) _problems.push_back(std::move(problem));
+    if (std::find(_problems.begin(), _problems.end(), problem) == _problems.end())
+        _problems.push_back(std::move(problem));
 }
 
 std::vector<std::string> CheckContent() {

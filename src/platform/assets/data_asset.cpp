@@ -68,7 +68,9 @@ private:
     int _depth = 0;
 };
 
-DataAsset* detail::FindAsset(std::string_view path) { return Use<DataAssets>().Find(path); }
+DataAsset* detail::FindAsset(std::string_view path) {
+    return Use<DataAssets>().Find(path);
+}
 
 void detail::FailAsset(const Node& place, std::string_view path, std::string_view type) {
     place.Fail(fmt::format("expected a {} in {}{}.json", type, Folder, path));

@@ -41,15 +41,33 @@ std::string Folded(std::string_view name) {
 
 }  // namespace
 
-void Read(const Node& node, bool& value) { value = node.AsBool(); }
-void Read(const Node& node, int& value) { value = ReadWhole<int>(node); }
-void Read(const Node& node, std::int64_t& value) { value = ReadWhole<std::int64_t>(node); }
-void Read(const Node& node, double& value) { value = node.AsNumber(); }
-void Read(const Node& node, std::string& value) { value = node.AsString(); }
-void Read(const Node& node, Vec2& value) { ReadVector(node, value); }
-void Read(const Node& node, Vec3& value) { ReadVector(node, value); }
-void Read(const Node& node, Vec4& value) { ReadVector(node, value); }
-void Read(const Node& node, Quat& value) { value = Euler(node.As<Vec3>()); }
+void Read(const Node& node, bool& value) {
+    value = node.AsBool();
+}
+void Read(const Node& node, int& value) {
+    value = ReadWhole<int>(node);
+}
+void Read(const Node& node, std::int64_t& value) {
+    value = ReadWhole<std::int64_t>(node);
+}
+void Read(const Node& node, double& value) {
+    value = node.AsNumber();
+}
+void Read(const Node& node, std::string& value) {
+    value = node.AsString();
+}
+void Read(const Node& node, Vec2& value) {
+    ReadVector(node, value);
+}
+void Read(const Node& node, Vec3& value) {
+    ReadVector(node, value);
+}
+void Read(const Node& node, Vec4& value) {
+    ReadVector(node, value);
+}
+void Read(const Node& node, Quat& value) {
+    value = Euler(node.As<Vec3>());
+}
 
 void Read(const Node& node, float& value) {
     const double number = node.AsNumber();
@@ -70,7 +88,8 @@ void Read(const Node& node, Curve& curve) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         const bool hasSlope = row.size() > 2;
-        curve.keys.push_back({row[0], row[1], hasSlope ? row[2] : straight(i - 1), hasSlope ? row.back() : straight(i)});
+        curve.keys.push_back(
+            {row[0], row[1], hasSlope ? row[2] : straight(i - 1), hasSlope ? row.back() : straight(i)});
     }
 }
 
@@ -80,12 +99,24 @@ void Read(const Node& node, DateTime& value) {
     value = *parsed;
 }
 
-void Write(Json& json, bool value) { json = value; }
-void Write(Json& json, int value) { json = value; }
-void Write(Json& json, std::int64_t value) { json = value; }
-void Write(Json& json, double value) { json = std::isfinite(value) ? value : 0.0; }
-void Write(Json& json, const std::string& value) { json = value; }
-void Write(Json& json, const DateTime& value) { json = value.ToString(); }
+void Write(Json& json, bool value) {
+    json = value;
+}
+void Write(Json& json, int value) {
+    json = value;
+}
+void Write(Json& json, std::int64_t value) {
+    json = value;
+}
+void Write(Json& json, double value) {
+    json = std::isfinite(value) ? value : 0.0;
+}
+void Write(Json& json, const std::string& value) {
+    json = value;
+}
+void Write(Json& json, const DateTime& value) {
+    json = value.ToString();
+}
 
 void Write(Json& json, float value) {
     // By way of its shortest text, so that 0.3 is not written as 0.30000001192092896.
@@ -115,10 +146,18 @@ int detail::ReadEnum(const Node& node, std::span<const std::string_view> names) 
     node.Fail(fmt::format("expected one of {}, found {}", fmt::join(known, ", "), node.Text()));
 }
 
-void detail::BeginList(Json& json) { json = Json::array(); }
-void detail::BeginObject(Json& json) { json = Json::object(); }
-Json& detail::AppendItem(Json& list) { return list.emplace_back(); }
-Json& detail::AddMember(Json& object, std::string_view name) { return object[std::string(name)]; }
+void detail::BeginList(Json& json) {
+    json = Json::array();
+}
+void detail::BeginObject(Json& json) {
+    json = Json::object();
+}
+Json& detail::AppendItem(Json& list) {
+    return list.emplace_back();
+}
+Json& detail::AddMember(Json& object, std::string_view name) {
+    return object[std::string(name)];
+}
 
 std::string detail::WriteText(WriteFunction write, const void* value) {
     Json json;
@@ -130,7 +169,9 @@ Fields::Fields(Node source) : _source(source) {
     if (!source.IsObject() && (!source.IsStrict() || source.IsNull())) source.Fail("expected an object");
 }
 
-Fields::Fields(Json& target) : _target(&target) { target = Json::object(); }
+Fields::Fields(Json& target) : _target(&target) {
+    target = Json::object();
+}
 
 std::string Fields::Capitalised(std::string_view name) {
     std::string capitalised(name.substr(name.starts_with('_') ? 1 : 0));

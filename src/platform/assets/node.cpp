@@ -49,13 +49,27 @@ void Expect(const Node& node, bool isFit, std::string_view expected) {
 
 }  // namespace
 
-bool Node::IsNull() const { return !_value || _value->is_null(); }
-bool Node::IsBool() const { return _value && _value->is_boolean(); }
-bool Node::IsNumber() const { return _value && _value->is_number(); }
-bool Node::IsString() const { return _value && _value->is_string(); }
-bool Node::IsList() const { return _value && _value->is_array(); }
-bool Node::IsObject() const { return _value && _value->is_object(); }
-bool Node::IsStrict() const { return !_document || _document->isStrict; }
+bool Node::IsNull() const {
+    return !_value || _value->is_null();
+}
+bool Node::IsBool() const {
+    return _value && _value->is_boolean();
+}
+bool Node::IsNumber() const {
+    return _value && _value->is_number();
+}
+bool Node::IsString() const {
+    return _value && _value->is_string();
+}
+bool Node::IsList() const {
+    return _value && _value->is_array();
+}
+bool Node::IsObject() const {
+    return _value && _value->is_object();
+}
+bool Node::IsStrict() const {
+    return !_document || _document->isStrict;
+}
 
 bool Node::AsBool() const {
     Expect(*this, IsBool(), "true or false");
@@ -106,7 +120,9 @@ std::vector<Node::Member> Node::Members() const {
     return members;
 }
 
-std::string Node::Text() const { return _value ? _value->dump(-1, ' ', false, Json::error_handler_t::replace) : ""; }
+std::string Node::Text() const {
+    return _value ? _value->dump(-1, ' ', false, Json::error_handler_t::replace) : "";
+}
 
 std::string Node::Place() const {
     if (!_document) return "";
@@ -138,6 +154,8 @@ ParsedText::ParsedText(std::string_view text, std::string name, bool isStrict) {
 ParsedText::ParsedText(Json value, std::string name)
     : _document(std::make_shared<Document>(Document{std::move(name), std::move(value)})) {}
 
-Node ParsedText::Root() const { return {&_document->root, _document.get()}; }
+Node ParsedText::Root() const {
+    return {&_document->root, _document.get()};
+}
 
 }  // namespace platform

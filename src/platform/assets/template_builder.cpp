@@ -28,7 +28,8 @@ int ReadLayer(const Node& node) {
 Node TemplateBuilder::Expanded(std::string_view file) {
     auto& files = Use<ExpandedFiles>().byPath;
     auto found = files.find(file);
-    if (found == files.end()) found = files.emplace(file, ParsedText(ExpandTemplate(file), std::string(file) + ".json")).first;
+    if (found == files.end())
+        found = files.emplace(file, ParsedText(ExpandTemplate(file), std::string(file) + ".json")).first;
     return found->second.Root();
 }
 

@@ -114,7 +114,8 @@ private:
         Expect(overrides.is_object(), "overrides", "an object");
         for (auto& [path, change] : overrides.get_ref<Json::object_t&>()) {
             Json* target = Find(object, path);
-            Expect(target, "overrides", fmt::format("an object \"{}\" in {}", path, object.value("name", Json()).dump()));
+            Expect(target, "overrides",
+                   fmt::format("an object \"{}\" in {}", path, object.value("name", Json()).dump()));
             Expect(change.is_object() && !change.contains("template"), path, "changes to the object that is there");
             Apply(*target, std::move(change));
         }
@@ -163,6 +164,8 @@ private:
 
 }  // namespace
 
-Json ExpandTemplate(std::string_view file) { return Expansion(file, 0).Run(Json::object()); }
+Json ExpandTemplate(std::string_view file) {
+    return Expansion(file, 0).Run(Json::object());
+}
 
 }  // namespace platform

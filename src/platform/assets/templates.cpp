@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-std::string TemplateFile(std::string_view path) { return fmt::format("templates/{}", path); }
+std::string TemplateFile(std::string_view path) {
+    return fmt::format("templates/{}", path);
+}
 
 struct InspectedTemplates final : Module {
     void Run(Phase phase) override {
@@ -19,7 +21,9 @@ struct InspectedTemplates final : Module {
     std::map<std::string, std::unique_ptr<Object>, std::less<>> byPath;
 };
 
-Object& Destination(Object* parent) { return parent ? *parent : Use<Scenes>().Active().Root(); }
+Object& Destination(Object* parent) {
+    return parent ? *parent : Use<Scenes>().Active().Root();
+}
 
 Object* Place(std::string_view path, Object* parent) {
     Object& holder = Destination(parent);
@@ -42,7 +46,9 @@ void CheckFile(const std::string& file, ContentReport& report) {
 
 }  // namespace
 
-bool HasTemplate(std::string_view path) { return Use<Content>().Has(TemplateFile(path)); }
+bool HasTemplate(std::string_view path) {
+    return Use<Content>().Has(TemplateFile(path));
+}
 
 Object* Instantiate(std::string_view path, Object* parent) {
     Object* object = Place(path, parent);

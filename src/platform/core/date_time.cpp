@@ -17,7 +17,9 @@ constexpr std::int64_t DefaultStart = 1'767'614'400'000;
 /// Longer than the calendar, and far from overflowing.
 constexpr double LongestSpanSeconds = 1e12;
 
-std::int64_t Millisecond(std::int64_t milliseconds) { return (milliseconds % 1000 + 1000) % 1000; }
+std::int64_t Millisecond(std::int64_t milliseconds) {
+    return (milliseconds % 1000 + 1000) % 1000;
+}
 
 std::tm Calendar(std::int64_t milliseconds, bool isUtc) {
     const std::time_t seconds = (milliseconds - Millisecond(milliseconds)) / 1000;
@@ -128,7 +130,8 @@ void WallClock::StartAt(DateTime now) {
 void WallClock::FollowSystemClock() {
     _source = [] {
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-        return DateTime::FromUnixMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
+        return DateTime::FromUnixMilliseconds(
+            std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
     };
 }
 

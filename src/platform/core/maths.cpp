@@ -10,8 +10,12 @@ constexpr float ShortestLength = 1e-5F;
 
 }  // namespace
 
-Color Mix(Color a, Color b, float t) { return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)}; }
-Quat Mix(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, t)); }
+Color Mix(Color a, Color b, float t) {
+    return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
+Quat Mix(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, t));
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
@@ -31,13 +35,25 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-int TruncateToInt(double value) { return std::isnan(value) ? 0 : static_cast<int>(Clamp(value, INT_MIN, INT_MAX)); }
-int RoundToInt(float value) { return TruncateToInt(std::nearbyint(value)); }
-int FloorToInt(float value) { return TruncateToInt(std::floor(value)); }
-int CeilToInt(float value) { return TruncateToInt(std::ceil(value)); }
-int SaturatingAdd(int a, int b) { return TruncateToInt(static_cast<double>(a) + b); }
+int TruncateToInt(double value) {
+    return std::isnan(value) ? 0 : static_cast<int>(Clamp(value, INT_MIN, INT_MAX));
+}
+int RoundToInt(float value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+int FloorToInt(float value) {
+    return TruncateToInt(std::floor(value));
+}
+int CeilToInt(float value) {
+    return TruncateToInt(std::ceil(value));
+}
+int SaturatingAdd(int a, int b) {
+    return TruncateToInt(static_cast<double>(a) + b);
+}
 
-Vec2 Normalized(Vec2 v) { return Vec2(Normalized(Vec3(v, 0))); }
+Vec2 Normalized(Vec2 v) {
+    return Vec2(Normalized(Vec3(v, 0)));
+}
 
 Vec3 Normalized(Vec3 v) {
     const float length = Length(v);
@@ -58,7 +74,9 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return Dot(axis, Cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
 }
 
-Vec3 ProjectOnPlane(Vec3 v, Vec3 unitNormal) { return v - unitNormal * Dot(v, unitNormal); }
+Vec3 ProjectOnPlane(Vec3 v, Vec3 unitNormal) {
+    return v - unitNormal * Dot(v, unitNormal);
+}
 
 Quat Euler(Vec3 degrees) {
     const Vec3 half = degrees * (DegreesToRadians / 2);

@@ -11,7 +11,9 @@ struct GameRandomSource final : Module {
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { _state = seed; }
+void Random::Seed(std::uint64_t seed) {
+    _state = seed;
+}
 
 // SplitMix64. The standard distributions are not used because their draws differ between libraries.
 std::uint32_t Random::Next() {
@@ -27,7 +29,9 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>((Next() * count) >> 32));
 }
 
-float Random::Range(float min, float max) { return Mix(min, max, Value()); }
+float Random::Range(float min, float max) {
+    return Mix(min, max, Value());
+}
 
 float Random::Value() {
     constexpr float Largest = (1U << 24) - 1;
@@ -51,6 +55,8 @@ Vec3 Random::InsideUnitSphere() {
     return direction * std::cbrt(Value());
 }
 
-Random& GameRandom() { return Use<GameRandomSource>().random; }
+Random& GameRandom() {
+    return Use<GameRandomSource>().random;
+}
 
 }  // namespace platform

@@ -13,7 +13,9 @@ struct SignalBase::Listener {
 };
 
 SignalBase::SignalBase() = default;
-SignalBase::~SignalBase() { Clear(); }
+SignalBase::~SignalBase() {
+    Clear();
+}
 
 ListenerId SignalBase::Add(const Owner* owner, MethodKey method, std::function<void(const void*)> call) {
     static std::uint64_t lastId = 0;

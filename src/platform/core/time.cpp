@@ -13,18 +13,42 @@ constexpr float ShortestStep = 1e-5F;
 
 }  // namespace
 
-float Time::Delta() { return Use<Time>()._delta; }
-float Time::RealDelta() { return Use<Time>()._realDelta; }
-float Time::Now() { return static_cast<float>(PreciseNow()); }
-float Time::RealNow() { return static_cast<float>(PreciseRealNow()); }
-double Time::PreciseNow() { return Use<Time>()._now; }
-double Time::PreciseRealNow() { return Use<Time>()._realNow; }
-std::int64_t Time::Frame() { return Use<Time>()._frame; }
-float Time::Scale() { return Use<Time>()._scale; }
-void Time::SetScale(float scale) { Use<Time>()._scale = std::max(0.0F, scale); }
-float Time::FixedStep() { return Use<Time>()._fixedStep; }
-void Time::SetFixedStep(float seconds) { Use<Time>()._fixedStep = std::max(ShortestStep, seconds); }
-float Time::FixedBlend() { return Clamp01(static_cast<float>(Use<Time>()._unstepped) / FixedStep()); }
+float Time::Delta() {
+    return Use<Time>()._delta;
+}
+float Time::RealDelta() {
+    return Use<Time>()._realDelta;
+}
+float Time::Now() {
+    return static_cast<float>(PreciseNow());
+}
+float Time::RealNow() {
+    return static_cast<float>(PreciseRealNow());
+}
+double Time::PreciseNow() {
+    return Use<Time>()._now;
+}
+double Time::PreciseRealNow() {
+    return Use<Time>()._realNow;
+}
+std::int64_t Time::Frame() {
+    return Use<Time>()._frame;
+}
+float Time::Scale() {
+    return Use<Time>()._scale;
+}
+void Time::SetScale(float scale) {
+    Use<Time>()._scale = std::max(0.0F, scale);
+}
+float Time::FixedStep() {
+    return Use<Time>()._fixedStep;
+}
+void Time::SetFixedStep(float seconds) {
+    Use<Time>()._fixedStep = std::max(ShortestStep, seconds);
+}
+float Time::FixedBlend() {
+    return Clamp01(static_cast<float>(Use<Time>()._unstepped) / FixedStep());
+}
 
 int Time::Advance(float realSeconds) {
     ++_frame;

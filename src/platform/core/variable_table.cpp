@@ -68,7 +68,9 @@ SharedItem& detail::FindShared(std::string_view name, const Node& place, const s
     return locals->Get(name, place, type, make);
 }
 
-std::string SharedText(std::string_view name) { return Use<SharedVariables>().table.Text(name); }
+std::string SharedText(std::string_view name) {
+    return Use<SharedVariables>().table.Text(name);
+}
 
 void SetSharedText(std::string_view name, std::string_view text) {
     const auto parse = [&] {

@@ -37,7 +37,9 @@ void Component::RefreshRunning() {
     OnEnable();
 }
 
-void Component::Destroy() { Use<LifeCycle>().QueueDestroy(*this); }
+void Component::Destroy() {
+    Use<LifeCycle>().QueueDestroy(*this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (_isDestroyed || !_object->IsActive()) return {};
@@ -52,7 +54,8 @@ void Component::StopAllRoutines() {
     for (const RoutineHandle& handle : std::exchange(_routines, {})) handle.Stop();
 }
 
-bool detail::RegisterComponent(std::string_view type, const std::type_info& info, std::unique_ptr<Component> (*make)()) {
+bool detail::RegisterComponent(std::string_view type, const std::type_info& info,
+                               std::unique_ptr<Component> (*make)()) {
     if (!Types().makers.emplace(type, make).second) Fatal(fmt::format("two component types are called {}", type));
     Types().names.emplace(info, type);
     return true;

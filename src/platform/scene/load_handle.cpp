@@ -17,9 +17,15 @@ struct LoadHandle::State {
     Ref<Scene> scene;
 };
 
-LoadStatus LoadHandle::Status() const { return _state ? _state->status : LoadStatus::Failed; }
-float LoadHandle::Progress() const { return _state ? static_cast<float>(_state->frames) / FramesOfALoad : 0; }
-Scene* LoadHandle::LoadedScene() const { return _state ? _state->scene.Get() : nullptr; }
+LoadStatus LoadHandle::Status() const {
+    return _state ? _state->status : LoadStatus::Failed;
+}
+float LoadHandle::Progress() const {
+    return _state ? static_cast<float>(_state->frames) / FramesOfALoad : 0;
+}
+Scene* LoadHandle::LoadedScene() const {
+    return _state ? _state->scene.Get() : nullptr;
+}
 
 LoadHandle Loads::Begin(std::string name, std::function<Result()> work) {
     if (_failuresLeft > 0 && name.find(_failingName) != name.npos) {

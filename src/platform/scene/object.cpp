@@ -68,9 +68,15 @@ void Object::Destroy() {
     if (!std::exchange(_isDoomed, true)) Use<LifeCycle>().QueueDestroy(*this);
 }
 
-void Object::Destroy(float seconds) { Use<LifeCycle>().QueueDestroy(*this, Time::PreciseNow() + seconds); }
-void Object::KeepAcrossScenes() { SetParent(&Use<Scenes>().Persistent().Root()); }
-std::string Object::Path() const { return Parent() ? Parent()->Path() + "/" + _name : _name; }
+void Object::Destroy(float seconds) {
+    Use<LifeCycle>().QueueDestroy(*this, Time::PreciseNow() + seconds);
+}
+void Object::KeepAcrossScenes() {
+    SetParent(&Use<Scenes>().Persistent().Root());
+}
+std::string Object::Path() const {
+    return Parent() ? Parent()->Path() + "/" + _name : _name;
+}
 
 void Object::SetLayer(int layer, bool withChildren) {
     _layer = layer;
@@ -78,7 +84,9 @@ void Object::SetLayer(int layer, bool withChildren) {
     for (Object* child : _children) child->SetLayer(layer, true);
 }
 
-Scene* Object::GetScene() const { return _parent ? _parent->GetScene() : _scene; }
+Scene* Object::GetScene() const {
+    return _parent ? _parent->GetScene() : _scene;
+}
 
 void Object::SetActive(bool isActive) {
     _isActiveSelf = isActive;
@@ -132,7 +140,9 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     RefreshActive();
 }
 
-bool Object::IsBelow(const Object* ancestor) const { return this == ancestor || (_parent && _parent->IsBelow(ancestor)); }
+bool Object::IsBelow(const Object* ancestor) const {
+    return this == ancestor || (_parent && _parent->IsBelow(ancestor));
+}
 
 Object* Object::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -173,8 +183,12 @@ void Object::RefreshPose() const {
     ++_poseVersion;
 }
 
-void Object::SetLocalPosition(Vec3 position) { SetLocalPose(position, _localRotation); }
-void Object::SetLocalRotation(Quat rotation) { SetLocalPose(_localPosition, rotation); }
+void Object::SetLocalPosition(Vec3 position) {
+    SetLocalPose(position, _localRotation);
+}
+void Object::SetLocalRotation(Quat rotation) {
+    SetLocalPose(_localPosition, rotation);
+}
 
 void Object::SetLocalPose(Vec3 position, Quat rotation) {
     if (position == _localPosition && rotation == _localRotation) return;
@@ -187,8 +201,12 @@ void Object::SetLocalScale(Vec3 scale) {
     if (std::exchange(_localScale, scale) != scale) MarkPoseStale();
 }
 
-Vec3 Object::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
-void Object::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? _parent->InverseTransformPoint(position) : position); }
+Vec3 Object::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(Parent() ? _parent->InverseTransformPoint(position) : position);
+}
 
 void Object::SetRotation(Quat rotation) {
     SetLocalRotation(glm::normalize(Parent() ? glm::conjugate(_parent->Rotation()) * rotation : rotation));

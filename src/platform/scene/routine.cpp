@@ -9,7 +9,9 @@ constexpr double DeadlineTolerance = 1e-6;
 
 }  // namespace
 
-Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
+Wait Until(std::function<bool()> condition) {
+    return {Wait::Kind::Condition, 0, std::move(condition)};
+}
 
 Wait While(std::function<bool()> condition) {
     return Until([condition = std::move(condition)] { return !condition(); });
@@ -42,7 +44,9 @@ std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& 
     return await_transform(Until([other] { return !other.IsRunning(); }));
 }
 
-void RoutineTask::Nest(Routine routine) { _frames.emplace_back(routine.Release()).promise().task = this; }
+void RoutineTask::Nest(Routine routine) {
+    _frames.emplace_back(routine.Release()).promise().task = this;
+}
 
 void RoutineTask::Await(Wait wait) {
     _wait = std::move(wait);

@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-std::string SceneFile(std::string_view path) { return fmt::format("scenes/{}", path); }
+std::string SceneFile(std::string_view path) {
+    return fmt::format("scenes/{}", path);
+}
 
 template <class Predicate>
 Object* FindActive(const std::vector<Object*>& objects, Predicate matches) {
@@ -31,7 +33,9 @@ Object* FindInScenes(Predicate matches) {
 
 }  // namespace
 
-Scene::Scene(std::string name) : _name(std::move(name)), _root(new Object(_name)) { _root->_scene = this; }
+Scene::Scene(std::string name) : _name(std::move(name)), _root(new Object(_name)) {
+    _root->_scene = this;
+}
 Scene::~Scene() = default;
 
 Scenes::Scenes() : _persistent(std::make_unique<Scene>("Persistent")) {}
@@ -56,7 +60,9 @@ LoadHandle Scenes::UnloadAsync(Scene* scene) {
     return Use<Loads>().Begin("unload", [] { return Loads::Result{true}; });
 }
 
-Scene& Scenes::At(int index) const { return *_loaded.at(static_cast<std::size_t>(index)); }
+Scene& Scenes::At(int index) const {
+    return *_loaded.at(static_cast<std::size_t>(index));
+}
 
 Scene* Scenes::Find(std::string_view name) const {
     for (const auto& scene : _loaded) {
@@ -81,7 +87,8 @@ void Scenes::FinishUnloads() {
     for (Scene* scene : std::exchange(_unloading, {})) {
         if (!scene) continue;
         LifeCycle::Retire(scene->Root());
-        const auto place = std::find_if(_loaded.begin(), _loaded.end(), [&](const auto& s) { return s.get() == scene; });
+        const auto place =
+            std::find_if(_loaded.begin(), _loaded.end(), [&](const auto& s) { return s.get() == scene; });
         if (place == _loaded.end()) continue;
         const std::unique_ptr<Scene> unloaded = std::move(*place);
         _loaded.erase(place);

@@ -33,7 +33,8 @@ auto Jitter(float duration, int vibrato) {
     return [swings, seed = static_cast<std::uint64_t>(Time::Frame()) << 16](float t) {
         const auto point = [&](int index) {
             if (index <= 0 || index >= swings) return Vec3(0);
-            return Random(seed + index).OnUnitSphere() * (1 - static_cast<float>(index - 1) / static_cast<float>(swings));
+            return Random(seed + index).OnUnitSphere() *
+                   (1 - static_cast<float>(index - 1) / static_cast<float>(swings));
         };
         const float position = t * static_cast<float>(swings);
         const int index = FloorToInt(position);

@@ -161,7 +161,9 @@ Tween detail::StartTween(const Owner* owner, float duration, std::function<std::
     return Tween(state);
 }
 
-Tween Sequence(const Owner* owner) { return Tween(NewTween(owner)).SetEase(Ease::Linear); }
+Tween Sequence(const Owner* owner) {
+    return Tween(NewTween(owner)).SetEase(Ease::Linear);
+}
 
 Tween DelayedCall(const Owner* owner, float seconds, std::function<void()> callback) {
     return Sequence(owner).AppendInterval(seconds).OnComplete(std::move(callback));

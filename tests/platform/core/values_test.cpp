@@ -64,9 +64,9 @@ struct Record {
 TEST(Records, ReadLenientlyButNeverHalfway) {
     EXPECT_EQ(ToJson(*FromJson<Record>(R"({"count": null, "mood": "alarmed", "new": 1, "rows": [{"count": 2}]})")),
               R"({"count":7,"ratio":0.3,"mood":1,"rows":[{"count":2,"ratio":0.3,"mood":0,"rows":[]}]})");
-    for (const std::string& text : std::vector<std::string>{"", "null", "7", "[]", "{", R"({"count": "1"})",
-             R"({"count": 1e10})", R"({"ratio": 1e300})", R"({"mood": 9})", R"({"rows": [null]})",
-             std::string(100'000, '[')}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "null", "7", "[]", "{", R"({"count": "1"})", R"({"count": 1e10})", R"({"ratio": 1e300})",
+             R"({"mood": 9})", R"({"rows": [null]})", std::string(100'000, '[')}) {
         EXPECT_FALSE(FromJson<Record>(text)) << text.substr(0, 40);
     }
 }

@@ -24,7 +24,9 @@ struct ObjectTest : WorldTest {
     ObjectTest() { Witness::Calls(); }
 };
 
-void ExpectNear(Vec3 actual, Vec3 expected) { EXPECT_LT(Distance(actual, expected), 1e-3F) << ToJson(actual); }
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(Distance(actual, expected), 1e-3F) << ToJson(actual);
+}
 
 TEST_F(ObjectTest, LifeCycleRunsInOrderAndDestructionWaitsForTheEndOfTheFrame) {
     const Ref<Object> a = Build(R"({"name": "A", "components": {"Witness": {"other": "B"}}, "children": [

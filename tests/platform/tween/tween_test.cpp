@@ -48,12 +48,14 @@ TEST_F(TweenTest, SequencesChainAndLoop) {
             .Append(To(30, 1).SetEase(Ease::Linear));
     };
     const Tween restart = chain().SetLoops(2);
-    EXPECT_EQ((std::vector{After(0.5F), After(1), After(1), After(1), After(1)}), (std::vector<float>{5, 20, 5, 20, 30}));
+    EXPECT_EQ((std::vector{After(0.5F), After(1), After(1), After(1), After(1)}),
+              (std::vector<float>{5, 20, 5, 20, 30}));
     EXPECT_EQ(log, "jcjc");
     EXPECT_FALSE(restart.IsActive());
 
     chain().SetLoops(Tween::Forever, LoopType::Yoyo);
-    EXPECT_EQ((std::vector{After(1.5F), After(1), After(1), After(1), After(1)}), (std::vector<float>{20, 20, 5, 5, 20}));
+    EXPECT_EQ((std::vector{After(1.5F), After(1), After(1), After(1), After(1)}),
+              (std::vector<float>{20, 20, 5, 5, 20}));
 }
 
 TEST_F(TweenTest, CanBeKilledInItsOwnCallback) {
