@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <variant>
+
+#include "platform/services/key_value_store.h"
+
+struct sqlite3;
+
+namespace platform {
+
+/// The store as one SQLite table, mirrored whole in memory.
+///
+/// Whenever the process dies, the file reopens to exactly one committed state. A commit that fails leaves the last
+/// good state, is reported once, and its rows go out again with the next flush.
+class SqliteStore final : public KeyValueStore {
+public:
+    /// A damaged file is moved aside and the store starts empty. Throws std::runtime_error for a file that can
+    /// neither be read nor moved, since playing on would later overwrite it.
+    explicit SqliteStore(std::filesystem::path file);
+
+    bool Has(std::string_view key) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    void SetString(std::string_view key, std::string value) override;
+    void SetInt(std::string_view key, int value) override;
+    void Delete(std::string_view key) override;
+    void Flush() override { _isFlushAsked = true; }
+    void Sync() override;
+    void Run(Phase phase) override;
+
+private:
+    using Value = std::variant<int, std::string>;
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    void Set(std::string_view key, Value value);
+    void Commit();
+    void Load();
+    void Open(const std::string& name, int flags);
+    void OpenForWriting();
+    void ReadRows();
+    void WriteRows();
+    void MoveAside(std::string_view reason);
+
+    std::filesystem::path _file;
+    std::unique_ptr<sqlite3, Closer> _database;
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string, std::less<>> _changed;
+    bool _isFlushAsked = false;
+    bool _isFailing = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/application.h"
+#include "platform/core/signal.h"
+#include "platform/services/local/temporary_folder.h"
+
+namespace playtest {
+
+using namespace platform;
+
+struct Options {
+    /// An empty data folder stands for a temporary one.
+    app::Settings game;
+    glm::ivec2 size{540, 1110};
+    bool draws = false;
+};
+
+struct FrameSample {
+    /// The whole frame, with the listeners of Driver::onFrameEnd.
+    float milliseconds = 0;
+    /// The share of that which went into drawing and waiting for the rasteriser.
+    float drawMilliseconds = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Runs the real game without a window, at a fixed frame time, as fast as it can.
+class Driver final : public Owner {
+public:
+    static constexpr float FrameSeconds = 1.0F / 60;
+    static constexpr float DefaultTimeout = 60;
+
+    explicit Driver(Options options);
+
+    const Options& GetOptions() const { return _options; }
+    app::Application& Game() { return *_application; }
+
+    /// Starts the game and runs its first frame; only the first call does anything.
+    void Boot();
+    /// Keeps Boot from being called for the script, which leaves a world with services and no scene.
+    void SkipBoot() { _bootsByItself = false; }
+    bool BootsByItself() const { return _bootsByItself; }
+
+    /// One frame. In the background none runs, as in the real game, and only the wall clock moves on.
+    void Step();
+    void RunFor(float seconds);
+    /// Does not run at all if it already holds. Fails after `timeout` seconds, saying that it waited for `what`.
+    void RunUntil(const std::function<bool()>& holds, float timeout, std::string_view what);
+
+    /// Those of the frames since the last call.
+    std::vector<FrameSample> TakeSamples() { return std::exchange(_samples, {}); }
+    /// Ends the process at once, saving nothing.
+    [[noreturn]] void Kill(int exitCode);
+
+    /// Raised after each frame and timed with it; listeners fill in what they know.
+    Signal<FrameSample*> onFrameEnd;
+
+private:
+    Options _options;
+    std::optional<TemporaryFolder> _temporaryFolder;
+    std::optional<app::Application> _application;
+    std::vector<FrameSample> _samples;
+    bool _bootsByItself = true;
+    bool _isBooted = false;
+};
+
+}  // namespace playtest
