@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/module.h"
+#include "platform/model/mesh.h"
+
+namespace platform {
+
+namespace model {
+class RecipeBook;
+}
+
+/// Builds the recipes of content/models (docs/models.md) into meshes.
+///
+/// A small mesh is kept for good. One as large as an environment is kept while somebody holds it, and until the next
+/// such is built: restarting a mission costs nothing, and a campaign does not pile them up.
+class ModelLibrary final : public Module {
+public:
+    ModelLibrary();
+    ~ModelLibrary() override;
+
+    /// `path` is like "props/crate". Never null: throws ContentError for a missing or malformed recipe.
+    std::shared_ptr<const Mesh> Get(std::string_view path);
+    /// Builds nothing.
+    bool Has(std::string_view path) const;
+
+private:
+    std::unique_ptr<model::RecipeBook> _recipes;
+    std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> _meshes;
+};
+
+}  // namespace platform

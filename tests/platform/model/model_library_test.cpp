@@ -1,0 +1,107 @@
+#include "platform/model/model_library.h"
+
+#include "tests/support/world_test.h"
+
+namespace platform {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class ModelLibraryTest : public WorldTest {
+protected:
+    std::shared_ptr<const Mesh> Make(std::string_view recipe) {
+        const std::string path = "inline/" + std::to_string(++_made);
+        Use<Content>().Provide("models/" + path, recipe);
+        return Use<ModelLibrary>().Get(path);
+    }
+
+private:
+    int _made = 0;
+};
+
+/// Right only for closed surfaces that are wound outwards everywhere.
+float Volume(const Mesh& mesh) {
+    const auto& indices = mesh.Indices(Surface::Lit);
+    const Vec3 far(3, 5, 7);
+    float volume = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const auto at = [&](std::size_t n) { return mesh.vertices[indices[i + n]].position - far; };
+        EXPECT_GT(Dot(Cross(at(1) - at(0), at(2) - at(0)), mesh.vertices[indices[i]].normal), 0);
+        volume += Dot(at(0), Cross(at(1), at(2))) / 6;
+    }
+    return volume;
+}
+
+TEST_F(ModelLibraryTest, ShapesAreClosedAndFaceOutwards) {
+    const std::pair<const char*, float> cases[] = {
+        {R"({"box": [1, 2, 3]})", 6},
+        {R"({"box": [1, 2, 3], "bevel": 0.01})", 6},
+        {R"({"box": [1, 2, 3], "taper": [1, 0]})", 3},
+        {R"({"box": [1, 2, 3], "at": [2, 0, 0], "rot": [10, 20, 30], "mirror": "xz"})", 24},
+        {R"({"cone": [1, 3], "sides": 4})", 2},
+        {R"({"sphere": 1, "sides": 64})", 4.18F},
+        {R"({"lathe": [[1, 0], [2, 0], [2, 1], [1, 1], [1, 0]], "sides": 4})", 6},
+        {R"({"extrude": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], "depth": 2, "axis": "x"})", 6},
+        {R"({"extrude": [[0, 2], [1, 2], [1, 1], [2, 1], [2, 0], [0, 0]], "depth": 2, "bevel": 0.01})", 6},
+        {R"({"loft": [[2, 1, 3], [0, 1, 3, 1]], "sides": 4})", 6},
+        {R"({"rod": 1, "path": [[0, 0, 0], [0, 3, 0]]})", 6},
+    };
+    for (const auto& [recipe, volume] : cases) EXPECT_NEAR(Volume(*Make(recipe)), volume, 0.02) << recipe;
+}
+
+TEST_F(ModelLibraryTest, MirrorSwapsBonesAndOuterRecolouringWins) {
+    const auto mesh = Make(R"({
+        "use": "#arm", "mirror": "x", "vary": 0, "recolor": {"wood": "#ff0000"},
+        "models": {"arm": {"box": 1, "at": [2, 0, 0], "bone": "arm_r", "color": "wood*0.5",
+                           "recolor": {"wood": "olive"}, "morph": {"at": [0, 1, 0]}}}})");
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+        const MeshVertex& vertex = mesh->vertices[i];
+        EXPECT_EQ(mesh->bones[vertex.bone], vertex.position.x > 0 ? "arm_r" : "arm_l");
+        EXPECT_EQ(vertex.color, Vec4(0.5F, 0, 0, 1));
+        EXPECT_EQ(mesh->morphPositions.at(i), vertex.position + WorldUp);
+    }
+}
+
+TEST_F(ModelLibraryTest, SolidsFollowTheirPieces) {
+    const auto mesh = Make(R"({"pieces": [
+        {"box": [2, 1, 4], "at": [5, 0, 0], "rot": 90, "solid": true, "hidden": true},
+        {"solid": "box", "pieces": [{"box": 1, "solid": true, "repeat": [3, 0, 1, 0]}]},
+        {"use": "#post", "solid": false}, {"use": "#post"}],
+        "models": {"post": {"cone": [1, 1], "sides": 4, "solid": true}}})");
+    ASSERT_EQ(mesh->solids.boxes.size(), 2U);
+    const SolidBox& turned = mesh->solids.boxes[0];
+    EXPECT_LT(Distance(turned.center + turned.rotation * turned.halfSize, Vec3(7, 1, -1)), 1e-4);
+    EXPECT_EQ(mesh->solids.boxes[1].halfSize, Vec3(0.5F, 1.5F, 0.5F));
+    EXPECT_EQ(mesh->solids.triangles.size(), 6U * 3);
+    EXPECT_LT(mesh->bounds.max.x, 1);
+}
+
+TEST_F(ModelLibraryTest, ScatterStandsOnTheTerrainOutsideClearAreas) {
+    const auto mesh = Make(R"({"clear": {"lane": [-5, -20, 5, 20]}, "pieces": [
+        {"terrain": {"area": [-20, -20, 20, 20], "cell": 40, "shape": [{"rect": [19, -20, 20, 20], "raise": 4}]}},
+        {"box": 1, "solid": true, "scatter": {"count": 30, "area": [-20, -20, 20, 20], "margin": 1}}]})");
+    ASSERT_EQ(mesh->solids.boxes.size(), 30U);
+    for (const SolidBox& box : mesh->solids.boxes) {
+        EXPECT_GT(std::abs(box.center.x), 6);
+        EXPECT_NEAR(box.center.y - 0.5F, (box.center.x + 20) / 10, 1e-4);
+    }
+}
+
+TEST_F(ModelLibraryTest, ErrorsNameTheFileAndThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"box": 1, "colour": "wood"}])", "colour"},
+        {R"([{"box": 1, "color": "wod*0.5"}])", "wod"},
+        {R"([{"use": "props/none"}])", "props/none"},
+        {R"([{"cyl": [1, 1], "sides": 2}])", "sides"},
+        {R"([{"box": 1, "cone": [1, 1]}])", "cone"},
+        {R"([{"rod": 1, "path": [[0, 0, 0], [0, 0, 0]]}])", "path"},
+        {R"({"use": "#a", "models": {"a": [{"use": "#a"}]}})", "itself"},
+    };
+    for (const auto& [recipe, word] : cases)
+        EXPECT_THAT([&] { Make(recipe); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("models/inline/"), HasSubstr(word))));
+}
+
+}  // namespace
+}  // namespace platform
