@@ -12,11 +12,13 @@ struct Atmosphere {
     void Describe(Fields& fields);
     /// The unit vector towards the sun.
     Vec3 ToSun() const;
+    /// In linear units.
+    Vec3 SunLight() const;
 
     float sunElevation = 27;
     float sunAzimuth = -115;  ///< Where it stands: 0 is at +Z, 90 at +X.
     Color sunColor{1, 0.9F, 0.74F};
-    float sunIntensity = 1.45F;
+    float sunIntensity = 1.15F;
     Color skyLight{0.64F, 0.7F, 0.82F};      ///< Ambient light from above.
     Color groundLight{0.55F, 0.49F, 0.42F};  ///< Ambient light from below.
     float shadowStrength = 1;

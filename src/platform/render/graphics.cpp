@@ -1,0 +1,201 @@
+#include "platform/render/graphics.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include "platform/core/time.h"
+#include "platform/model/model_library.h"
+#include "platform/render/camera.h"
+#include "platform/render/model_picture.h"
+#include "platform/render/passes/mesh_collector.h"
+#include "platform/render/passes/view_renderer.h"
+#include "platform/render/stage.h"
+#include "platform/render/window.h"
+
+namespace platform {
+namespace {
+
+constexpr int BytesPerPixel = 4;
+constexpr float ScreenVignette = 0.05F;
+/// Without a graphics card the world is drawn no taller than this and stretched; the interface stays sharp.
+constexpr int TallestSoftwarePicture = 1280;
+/// Keeps the time that moves water and clouds exact in a float.
+constexpr double TimePeriod = 10000;
+const Color Transparent{0, 0, 0, 0};
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void CollectEffects(const View& view, LayerMask layers, DrawList& list) {
+    const EffectViewer viewer{view.right, view.up, view.forward, view.position, 1 / view.focalLength};
+    float mostWeight = 0;
+    for (const VisualEffect* effect : Use<Stage>().effects) {
+        if (effect->isInInterface || !layers.Contains(effect->GetObject().Layer())) continue;
+        effect->AppendQuads(viewer, list.quads);
+        const EffectLight light = effect->Light();
+        if (light.range <= 0 || !view.Sees(light.position, light.range)) continue;
+        const float weight = Length(light.color) * light.range / (light.range + Distance(light.position, view.position));
+        if (weight <= mostWeight) continue;
+        mostWeight = weight;
+        list.flash = light;
+    }
+}
+
+}  // namespace
+
+struct Graphics::Device {
+    /// Made on demand: a page of pure interface needs none of it.
+    ViewRenderer& Renderer(DrawStats& stats) {
+        if (!renderer) renderer = std::make_unique<ViewRenderer>(stats);
+        return *renderer;
+    }
+
+    const bool isSoftware = IsSoftwareRasteriser();
+    std::unique_ptr<ViewRenderer> renderer;
+    MeshCollector collector;
+    std::unique_ptr<ViewTarget> world, portrait;
+    std::unique_ptr<RenderTarget> frame;
+    std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> pictures;
+};
+
+Graphics::Graphics() {
+    // Modules end in the reverse order of their making, and the context must outlive what is drawn with it.
+    Use<Window>();
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Run(Phase phase) {
+    if (phase != Phase::Draw || !_isDrawing) return;
+    DrawFrame();
+    Window& window = Use<Window>();
+    if (!window.IsShown()) return;
+    _device->frame->CopyToWindow(window.Picture().corner);
+    window.Present();
+}
+
+glm::ivec2 Graphics::Size() const {
+    return Use<Window>().Picture().size;
+}
+
+Graphics::Device& Graphics::OpenDevice() {
+    if (!_device) {
+        Use<Window>().RequireContext();
+        _device = std::make_unique<Device>();
+    }
+    return *_device;
+}
+
+void Graphics::DrawFrame() {
+    Device& device = OpenDevice();
+    _stats = {};
+    const glm::ivec2 size = Size();
+    if (!device.frame || device.frame->Size() != size) {
+        device.frame = std::make_unique<RenderTarget>(std::make_shared<Texture>(size, TextureFormat::Rgba));
+    }
+    const float worldScale = device.isSoftware ? std::min(1.0F, 1.0F * TallestSoftwarePicture / size.y) : 1;
+    const auto pixels = [&](Vec2 canvasSize) {
+        return glm::ivec2(glm::round(canvasSize / ScreenCanvasSize * Vec2(size) * worldScale));
+    };
+
+    device.collector.Gather();
+    for (const Camera* camera : Use<Stage>().cameras) {
+        if (!camera->targetTexture) continue;
+        ViewTarget& target = ViewTarget::Sized(camera->targetTexture->_target, pixels(camera->ScreenSize()));
+        DrawCamera(*camera, target);
+        target.Resolve();
+    }
+    if (const Camera* camera = Use<Stage>().ScreenCamera()) {
+        ViewTarget& target = ViewTarget::Sized(device.world, pixels(ScreenCanvasSize));
+        DrawCamera(*camera, target);
+        const bool isStretched = target.samples.Size() != size;
+        if (isStretched) target.Resolve();
+        (isStretched ? target.picture : target.samples).CopyTo(*device.frame);
+    } else {
+        device.frame->Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    BeginOverlay();
+    drawOverlay.Raise();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Graphics::DrawCamera(const Camera& camera, ViewTarget& target) {
+    const Object& object = camera.GetObject();
+    const View view(object.Position(), object.Rotation(), camera.fieldOfView, camera.nearClip, camera.farClip,
+                    target.samples.Size());
+    const bool isScreen = !camera.targetTexture;
+    DrawList list{.atmosphere = camera.Lighting(),
+                  .background = camera.background,
+                  .vignette = isScreen && !camera.background ? ScreenVignette : 0,
+                  .time = static_cast<float>(std::fmod(Time::PreciseNow(), TimePeriod))};
+    if (!isScreen && !camera.sky && !list.background) list.background = Transparent;
+    _device->collector.Fill(camera.VisibleLayers(), list);
+    CollectEffects(view, camera.VisibleLayers(), list);
+    _device->Renderer(_stats).Draw(view, list, target);
+    if (isScreen) drawInWorld.Raise(view);
+}
+
+void Graphics::BeginOverlay() {
+    _device->frame->Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+const Texture& Graphics::ModelPicture(std::string_view model, glm::ivec2 size) {
+    size = glm::max(size, 1);
+    std::shared_ptr<Texture>& picture = _device->pictures[{std::string(model), size.x, size.y}];
+    if (picture) return *picture;
+
+    const std::shared_ptr<const Mesh> mesh = Use<ModelLibrary>().Get(model);
+    DrawList list{.meshes = {_device->collector.AtRest(mesh)},
+                  .atmosphere = Atmosphere::Studio(mesh->icon.rotation.y),
+                  .background = Transparent};
+    // The picture may be asked for in the middle of any pass.
+    const bool wasClipping = glIsEnabled(GL_SCISSOR_TEST);
+    ViewTarget& target = ViewTarget::Sized(_device->portrait, size);
+    _device->Renderer(_stats).Draw(FrameModel(*mesh, size), list, target);
+    picture = std::make_shared<Texture>(size, TextureFormat::Rgba);
+    target.samples.CopyTo(RenderTarget(picture));
+    BeginOverlay();
+    if (wasClipping) glEnable(GL_SCISSOR_TEST);
+    return *picture;
+}
+
+const Texture& Graphics::EffectAtlas() {
+    return _device->Renderer(_stats).EffectAtlas();
+}
+
+void Graphics::WaitForRasteriser() {
+    if (_device) glFinish();
+}
+
+std::vector<std::uint8_t> Graphics::Capture() {
+    DrawFrame();
+    std::vector<std::uint8_t> pixels = _device->frame->ReadPixels();
+    const std::ptrdiff_t row = Size().x * BytesPerPixel;
+    for (auto top = pixels.begin(), bottom = pixels.end() - row; top < bottom; top += row, bottom -= row) {
+        std::swap_ranges(top, top + row, bottom);
+    }
+    for (std::size_t alpha = BytesPerPixel - 1; alpha < pixels.size(); alpha += BytesPerPixel) pixels[alpha] = 255;
+    return pixels;
+}
+
+void Graphics::SavePng(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> pixels = Capture();
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), Size().x, Size().y, 8 * BytesPerPixel,
+                                           Size().x * BytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/render/passes/effect_painter.h"
+
+#include "platform/particles/effect_atlas.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* VertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 corner;
+layout(location = 2) in vec4 color;
+uniform mat4 viewProjection;
+out vec2 uv;
+flat out vec4 tint;
+void main() {
+    uv = corner;
+    tint = color;
+    gl_Position = viewProjection * vec4(position, 1);
+})";
+
+constexpr const char* FragmentSource = R"(
+in vec2 uv;
+flat in vec4 tint;
+uniform sampler2D atlas;
+out vec4 pixel;
+void main() { pixel = texture(atlas, uv) * tint; })";
+
+constexpr float MostScreensCovered = 2.5F;
+/// Quads that cover less of the screen than this are never thinned out.
+constexpr float SmallShare = 0.004F;
+constexpr float ThinningFade = 0.12F;
+constexpr float FaintestAlpha = 0.006F;
+
+Vec3 Center(const EffectQuad& quad) {
+    return (quad.corners[0] + quad.corners[2]) * 0.5F;
+}
+
+float ScreenShare(const View& view, const EffectQuad& quad) {
+    const float scale = view.PixelsPerMetre(Distance(Center(quad), view.position));
+    const Vec2 sides(Distance(quad.corners[0], quad.corners[1]), Distance(quad.corners[0], quad.corners[3]));
+    const Vec2 share = glm::min(sides * scale / Vec2(view.size), 1.0F);
+    return share.x * share.y;
+}
+
+/// Fog fades an effect rather than tinting it, which comes to the same over a fogged background.
+void Shade(EffectQuad& quad, const View& view, const Atmosphere& air) {
+    if (quad.isLit) {
+        const Vec3 sky = air.skyLight.ToVec4();
+        const Vec3 light = glm::min(glm::sqrt(sky * sky + air.SunLight() * 0.62F), 1.05F);
+        quad.color = quad.color * Color{light.r, light.g, light.b};
+    }
+    const float fog = InverseLerp(air.fogStart, air.fogEnd, Distance(Center(quad), view.position));
+    quad.color.a *= 1 - fog;
+}
+
+}  // namespace
+
+void ChooseQuads(const View& view, std::vector<EffectQuad>& quads) {
+    std::erase_if(quads, [&](const EffectQuad& quad) {
+        return quad.color.a < FaintestAlpha || !view.Sees(Center(quad), Distance(quad.corners[0], quad.corners[2]) / 2);
+    });
+    float covered = 0;
+    for (const EffectQuad& quad : quads) covered += ScreenShare(view, quad);
+    if (covered > MostScreensCovered) {
+        const float kept = MostScreensCovered / covered;
+        for (EffectQuad& quad : quads) {
+            if (ScreenShare(view, quad) < SmallShare) continue;
+            // Those that stay grow denser, so that the cloud as a whole hides about as much.
+            const float denser = 1 - std::pow(1 - Clamp01(quad.color.a), std::min(1 / kept, 3.0F));
+            quad.color.a = denser * Clamp01((kept - quad.rank) / (ThinningFade * kept) + 1);
+        }
+        std::erase_if(quads, [](const EffectQuad& quad) { return quad.color.a < FaintestAlpha; });
+    }
+    std::ranges::stable_sort(quads, std::greater(),
+                             [&](const EffectQuad& quad) { return Dot(Center(quad), view.forward); });
+}
+
+EffectPainter::EffectPainter(DrawStats& stats)
+    : _stats(stats),
+      _array(sizeof(Vertex), {{3, AttributeType::Float, offsetof(Vertex, position)},
+                              {2, AttributeType::Float, offsetof(Vertex, uv)},
+                              {4, AttributeType::Float, offsetof(Vertex, color)}}) {}
+
+const Texture& EffectPainter::Atlas() {
+    if (!_atlas) {
+        _atlas = std::make_unique<Texture>(glm::ivec2(EffectAtlasSize), TextureFormat::Rgba, PaintEffectAtlas().data());
+    }
+    return *_atlas;
+}
+
+void EffectPainter::Draw(const View& view, DrawList& list) {
+    ChooseQuads(view, list.quads);
+    if (!_shader && !list.background) {
+        // An invisible quad has the driver compile all this now, and not at the first shot of a fight.
+        const Vec3 ahead = view.position + view.forward;
+        list.quads.push_back({.corners = {ahead, ahead + view.right, ahead + view.up, ahead}, .color = {0, 0, 0, 0}});
+    }
+    if (list.quads.empty()) return;
+
+    _vertices.clear();
+    _indices.clear();
+    for (EffectQuad& quad : list.quads) {
+        Shade(quad, view, list.atmosphere);
+        const auto first = static_cast<std::uint32_t>(_vertices.size());
+        for (int i = 0; i < 4; ++i) _vertices.push_back({quad.corners[i], quad.Uv(i), quad.Premultiplied()});
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
+    }
+    if (!_shader) _shader = std::make_unique<Shader>(VertexSource, FragmentSource);
+    Atlas().Bind();
+    _shader->Use();
+    _shader->Set("viewProjection", view.viewProjection);
+    _array.Upload(std::as_bytes(std::span(_vertices)), _indices);
+    _array.Draw(0, _indices.size(), _stats);
+}
+
+}  // namespace platform

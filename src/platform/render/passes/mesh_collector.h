@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/render/passes/draw_list.h"
+#include "platform/scene/layers.h"
+
+namespace platform {
+
+class Model;
+
+/// Turns the enabled models into instances. Keeps their meshes on the device while they are in use, and the small
+/// static ones of each layer merged into one.
+class MeshCollector {
+public:
+    /// Once a frame, before any camera.
+    void Gather();
+    void Fill(LayerMask layers, DrawList& list) const;
+    /// An instance of the mesh at the origin.
+    MeshInstance AtRest(const std::shared_ptr<const Mesh>& mesh);
+
+private:
+    struct Uploaded {
+        std::shared_ptr<const Mesh> source;
+        std::unique_ptr<GpuMesh> mesh;
+        std::int64_t lastUse = 0;
+    };
+    struct Layer {
+        std::vector<MeshInstance> instances;
+        std::vector<const Model*> toMerge;
+        std::uint64_t sceneryVersion = 0, mergeVersion = 0, mergedVersion = 0;
+        std::unique_ptr<GpuMesh> merged;
+    };
+
+    MeshInstance Place(const Model& model);
+    static void AddMerged(Layer& layer);
+
+    std::map<const Mesh*, Uploaded> _uploaded;
+    std::map<int, Layer> _layers;
+    std::int64_t _frame = 0;
+};
+
+}  // namespace platform

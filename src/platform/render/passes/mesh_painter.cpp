@@ -1,0 +1,77 @@
+#include "platform/render/passes/mesh_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/view.h"
+
+namespace platform {
+namespace {
+
+/// Chunks at very different distances stay apart, so that they can be drawn from front to back.
+bool AreAtLikeDistances(float a, float b) {
+    constexpr float Ratio = 2, Slack = 15;
+    return std::max(a, b) <= std::min(a, b) * Ratio + Slack;
+}
+
+float LargestScale(const Mat4& pose) {
+    return std::max({Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2])), 1e-6F});
+}
+
+}  // namespace
+
+void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vector<MeshRun>& runs) {
+    const bool isRigid = instance.poses.size() == 1;
+    const float scale = LargestScale(instance.poses.front());
+    for (const MeshChunk& chunk : instance.mesh->chunks) {
+        const auto choice = judge(isRigid ? Transformed(chunk.bounds, instance.poses.front()) : instance.bounds);
+        if (!choice) continue;
+        const IndexRange range = chunk.levels[LevelFor(choice->detail / scale)];
+        if (range.count == 0) continue;
+        MeshRun* last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->instance == &instance && last->pass == chunk.pass && last->isGround == chunk.isGround &&
+            last->range.first + last->range.count == range.first &&
+            AreAtLikeDistances(last->distance, choice->distance)) {
+            last->range.count += range.count;
+            last->distance = std::min(last->distance, choice->distance);
+        } else {
+            runs.push_back({&instance, range, chunk.pass, chunk.isGround, choice->distance});
+        }
+    }
+}
+
+void MeshPainter::BeginPass(std::function<void(Shader&)> prepare) {
+    _prepare = std::move(prepare);
+    ++_pass;
+}
+
+Shader& MeshPainter::Prepare(MeshShader kind, const MeshRun& run) {
+    const MeshInstance& instance = *run.instance;
+    const bool isJointed = instance.poses.size() > 1 || instance.morph != 0;
+    Program& program = _programs[{kind, isJointed}];
+    if (!program.shader) {
+        program.shader = std::make_unique<Shader>(MeshVertexSource(kind, isJointed), MeshFragmentSource(kind));
+    }
+    Shader& shader = *program.shader;
+    shader.Use();
+    if (std::exchange(program.pass, _pass) != _pass) _prepare(shader);
+
+    std::array<Vec4, MaxBones * 3> rows;
+    const std::size_t count = std::min<std::size_t>(instance.poses.size(), MaxBones) * 3;
+    for (std::size_t row = 0; row < count; ++row) rows[row] = glm::transpose(instance.poses[row / 3])[row % 3];
+    shader.Set("poses", std::span(rows).first(count));
+    shader.Set("tint", instance.tint.ToVec4());
+    shader.Set("morph", instance.morph);
+    shader.Set("hasGlowMark", run.pass == MeshPass::Opaque ? 1.0F : 0.0F);
+    // An empty model starts a little below its base, so that no sliver of it shows.
+    constexpr float Clearance = 0.01F;
+    const MeshBounds& bounds = instance.mesh->bounds;
+    shader.Set("fillLevel", Mix(bounds.min.y - Clearance, bounds.max.y, instance.fillRate));
+    glFrontFace(glm::determinant(glm::mat3(instance.poses.front())) < 0 ? GL_CCW : GL_CW);
+    return shader;
+}
+
+void MeshPainter::Draw(const MeshRun& run) {
+    run.instance->mesh->array.Draw(run.range.first, run.range.count, _stats);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/render/gpu/shader.h"
+#include "platform/render/passes/draw_list.h"
+#include "platform/render/passes/shader_sources.h"
+
+namespace platform {
+
+/// One draw call: neighbouring chunks of one instance.
+struct MeshRun {
+    const MeshInstance* instance;
+    IndexRange range;
+    MeshPass pass;
+    bool isGround;
+    float distance;
+};
+
+/// What a pass wants of a chunk that it can see.
+struct ChunkChoice {
+    float detail;  ///< Metres that may be given up.
+    float distance = 0;
+};
+/// Is given a chunk's bounds in the world; nothing culls it.
+using ChunkJudge = std::function<std::optional<ChunkChoice>(const MeshBounds&)>;
+
+void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vector<MeshRun>& runs);
+
+/// Owns the mesh shaders, each compiled when first needed, and issues the draw calls.
+class MeshPainter {
+public:
+    explicit MeshPainter(DrawStats& stats) : _stats(stats) {}
+
+    /// `prepare` gives a shader the values that hold for the whole pass.
+    void BeginPass(std::function<void(Shader&)> prepare);
+    /// Makes the shader current with the instance's pose and tint; set anything more before `Draw`.
+    Shader& Prepare(MeshShader kind, const MeshRun& run);
+    void Draw(const MeshRun& run);
+
+private:
+    struct Program {
+        std::unique_ptr<Shader> shader;
+        int pass = 0;
+    };
+
+    DrawStats& _stats;
+    std::map<std::pair<MeshShader, bool>, Program> _programs;
+    std::function<void(Shader&)> _prepare;
+    int _pass = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/render/passes/shadow_map.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/view.h"
+
+namespace platform {
+namespace {
+
+/// Kept empty, since look-ups outside the map repeat its edge.
+constexpr float BorderTexels = 4;
+constexpr float TexelStepsPerDoubling = 4;
+constexpr float DetailInTexels = 2.5F;
+constexpr float DepthMargin = 0.5F;
+constexpr float SlopeBias = 1.2F, ConstantBias = 2;
+
+}  // namespace
+
+void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> casters, const Mat4& toLight,
+                     const MeshBounds& region, float leastTexel) {
+    const Vec2 size(_size);
+    const Vec2 needed = glm::max(Vec2(region.Size()) / (size - 2 * BorderTexels), leastTexel);
+    const Vec2 texel = glm::exp2(glm::ceil(glm::log2(needed) * TexelStepsPerDoubling) / TexelStepsPerDoubling);
+    const Vec2 corner = (glm::round(Vec2(region.Center()) / texel) - size / 2.0F) * texel;
+    const MeshBounds box{Vec3(corner, region.min.z - DepthMargin),
+                         Vec3(corner + size * texel, region.max.z + DepthMargin)};
+    _texel = std::max(texel.x, texel.y);
+    _scale = 1.0F / box.Size();
+    _shift = -box.min * _scale;
+
+    std::vector<MeshRun> runs;
+    const ChunkJudge judge = [&](const MeshBounds& bounds) -> std::optional<ChunkChoice> {
+        const MeshBounds seen = Transformed(bounds, toLight);
+        if (glm::any(glm::lessThan(seen.max, box.min)) || glm::any(glm::greaterThan(seen.min, box.max))) return {};
+        return ChunkChoice{_texel * DetailInTexels};
+    };
+    for (const MeshInstance* caster : casters) SelectRuns(*caster, judge, runs);
+
+    if (!_target) _target = std::make_unique<RenderTarget>(std::make_shared<Texture>(_size, TextureFormat::Depth));
+    _target->Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(SlopeBias, ConstantBias);
+    const Mat4 toClip = glm::scale(glm::translate(Mat4(1), _shift * 2.0F - 1.0F), _scale * 2.0F) * toLight;
+    painter.BeginPass([toClip](Shader& shader) { shader.Set("viewProjection", toClip); });
+    for (const MeshRun& run : runs) {
+        if (run.pass != MeshPass::Opaque) continue;
+        painter.Prepare(MeshShader::Shadow, run);
+        painter.Draw(run);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::Apply(Shader& shader, const std::string& name, int unit, const Texture& blank) const {
+    (IsEmpty() ? blank : *_target->GetTexture()).Bind(unit);
+    shader.Set(name + "Shadow", unit);
+    shader.Set(name + "Scale", Vec4(_scale, _texel));
+    shader.Set(name + "Shift", IsEmpty() ? Vec3(0) : _shift);
+    shader.Set(name + "Texel", 1.0F / Vec2(_size));
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/passes/shadow_map.h"
+#include "platform/render/view.h"
+
+namespace platform {
+
+/// The sun's shadows for one camera. The scenery's are drawn once and kept until the camera leaves their area; those of
+/// everything else are drawn every frame, into a fine map for what is close and a wide one for the rest.
+class Shadows {
+public:
+    Shadows();
+
+    void Update(MeshPainter& painter, const View& view, const DrawList& list);
+    /// Takes the three texture units from `firstUnit` on.
+    void Apply(Shader& shader, int firstUnit, const Texture& blank) const;
+
+private:
+    void UpdateScenery(MeshPainter& painter, const View& view, const DrawList& list);
+    void UpdateMoving(MeshPainter& painter, const View& view, const DrawList& list);
+
+    ShadowMap _scenery, _near, _far;
+    Mat4 _toLight{1};
+    std::uint64_t _sceneryVersion = 0;
+    Vec3 _sceneryCenter{0};
+    float _sceneryRadius = 0;
+};
+
+}  // namespace platform
