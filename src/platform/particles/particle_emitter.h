@@ -39,7 +39,7 @@ private:
     struct Particle {
         Vec3 position, velocity, heading;
         Color tint;
-        float age, life, size, angle, spin, rank;
+        float age, life, size, scale, angle, spin, rank;
     };
 
     void OnCreate() override;

@@ -52,6 +52,12 @@ struct EffectQuad {
     float rank = 0;      ///< 0 to 1. When too much would be drawn over itself, the highest are left out.
 };
 
+/// The corners of a rectangle with those sides.
+inline std::array<Vec3, 4> QuadCorners(Vec3 center, Vec3 across, Vec3 along) {
+    const Vec3 first = center - (across + along) / 2.0F;
+    return {first, first + across, first + across + along, first + along};
+}
+
 /// A brief light on the surroundings. Only the one that matters most to the view is drawn.
 struct EffectLight {
     Vec3 position{0};
