@@ -35,7 +35,7 @@ void Camera::OnDisable() {
 }
 
 Vec2 Camera::ScreenSize() const {
-    return targetTexture ? targetTexture->Size() : ScreenCanvasSize;
+    return targetTexture ? targetTexture->Size() : platform::ScreenSize;
 }
 
 Vec2 Camera::HalfExtent() const {

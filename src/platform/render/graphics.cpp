@@ -21,6 +21,8 @@ constexpr float ScreenVignette = 0.05F;
 constexpr int TallestSoftwarePicture = 1280;
 /// Keeps the time that moves water and clouds exact in a float.
 constexpr double TimePeriod = 10000;
+/// A long lens keeps a rifle from looking bent.
+constexpr float PictureFieldOfView = 14;
 const Color Transparent{0, 0, 0, 0};
 
 bool IsSoftwareRasteriser() {
@@ -97,7 +99,7 @@ void Graphics::DrawFrame() {
     }
     const float worldScale = device.isSoftware ? std::min(1.0F, 1.0F * TallestSoftwarePicture / size.y) : 1;
     const auto pixels = [&](Vec2 canvasSize) {
-        return glm::ivec2(glm::round(canvasSize / ScreenCanvasSize * Vec2(size) * worldScale));
+        return glm::ivec2(glm::round(canvasSize / ScreenSize * Vec2(size) * worldScale));
     };
 
     device.collector.Gather();
@@ -108,7 +110,7 @@ void Graphics::DrawFrame() {
         target.Resolve();
     }
     if (const Camera* camera = Use<Stage>().ScreenCamera()) {
-        ViewTarget& target = ViewTarget::Sized(device.world, pixels(ScreenCanvasSize));
+        ViewTarget& target = ViewTarget::Sized(device.world, pixels(ScreenSize));
         DrawCamera(*camera, target);
         const bool isStretched = target.samples.Size() != size;
         if (isStretched) target.Resolve();
@@ -159,7 +161,7 @@ const Texture& Graphics::ModelPicture(std::string_view model, glm::ivec2 size) {
     // The picture may be asked for in the middle of any pass.
     const bool wasClipping = glIsEnabled(GL_SCISSOR_TEST);
     ViewTarget& target = ViewTarget::Sized(_device->portrait, size);
-    _device->Renderer(_stats).Draw(FrameModel(*mesh, size), list, target);
+    _device->Renderer(_stats).Draw(FrameModel(*mesh, size, PictureFieldOfView), list, target);
     picture = std::make_shared<Texture>(size, TextureFormat::Rgba);
     target.samples.CopyTo(RenderTarget(picture));
     BeginOverlay();

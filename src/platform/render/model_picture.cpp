@@ -5,18 +5,16 @@
 namespace platform {
 namespace {
 
-/// A long lens keeps a rifle from looking bent.
-constexpr float FieldOfView = 14;
 constexpr float Margin = 1.06F;
 
 }  // namespace
 
-View FrameModel(const Mesh& mesh, glm::ivec2 size) {
+View FrameModel(const Mesh& mesh, glm::ivec2 size, float fieldOfView) {
     const Quat rotation = Euler(mesh.icon.rotation);
     const Quat toCamera = glm::conjugate(rotation);
     MeshBounds seen;
     for (const MeshVertex& vertex : mesh.vertices) seen.Add(toCamera * vertex.position);
-    const Vec2 slope = Vec2(size) / static_cast<float>(size.y) * std::tan(FieldOfView * DegreesToRadians / 2) / Margin;
+    const Vec2 slope = Vec2(size) / static_cast<float>(size.y) * std::tan(fieldOfView * DegreesToRadians / 2) / Margin;
     float distance = 0;
     for (const MeshVertex& vertex : mesh.vertices) {
         const Vec3 local = toCamera * vertex.position - seen.Center();
@@ -25,7 +23,7 @@ View FrameModel(const Mesh& mesh, glm::ivec2 size) {
     }
     distance /= mesh.icon.zoom;
     const Vec3 position = rotation * (seen.Center() - WorldForward * distance) + mesh.icon.offset;
-    return View(position, rotation, FieldOfView, distance / 10, distance + Length(seen.Size()), size);
+    return View(position, rotation, fieldOfView, distance / 10, distance + Length(seen.Size()), size);
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ constexpr float LongestFrame = 0.1F;
 }
 
 glm::ivec2 OfHeight(int height) {
-    return {RoundToInt(height * ScreenCanvasSize.x / ScreenCanvasSize.y), height};
+    return {RoundToInt(height * ScreenSize.x / ScreenSize.y), height};
 }
 
 /// With no display SDL falls back on a driver that shows nothing.
@@ -35,7 +35,7 @@ bool HasDisplay() {
 
 PictureArea PictureArea::Fit(glm::ivec2 surface) {
     glm::ivec2 size = OfHeight(surface.y);
-    if (size.x > surface.x) size = {surface.x, RoundToInt(surface.x * ScreenCanvasSize.y / ScreenCanvasSize.x)};
+    if (size.x > surface.x) size = {surface.x, RoundToInt(surface.x * ScreenSize.y / ScreenSize.x)};
     size = glm::max(size, 1);
     return {(surface - size) / 2, size};
 }
@@ -151,7 +151,7 @@ Vec2 Window::ToCanvas(int x, int y) const {
     glm::ivec2 size;
     SDL_GetWindowSize(_window, &size.x, &size.y);
     const PictureArea area = PictureArea::Fit(size);
-    return (Vec2(x + 0.5F, size.y - y - 0.5F) - Vec2(area.corner)) / Vec2(area.size) * ScreenCanvasSize;
+    return (Vec2(x + 0.5F, size.y - y - 0.5F) - Vec2(area.corner)) / Vec2(area.size) * ScreenSize;
 }
 
 }  // namespace platform

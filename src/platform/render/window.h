@@ -9,14 +9,12 @@
 #include "platform/core/maths.h"
 #include "platform/core/module.h"
 #include "platform/core/signal.h"
+#include "platform/ui/geometry.h"
 
 struct SDL_Window;
 union SDL_Event;
 
 namespace platform {
-
-/// The size of the screen in canvas units.
-inline const Vec2 ScreenCanvasSize{1440, 2960};
 
 /// The part of a surface that the picture covers, in pixels.
 struct PictureArea {

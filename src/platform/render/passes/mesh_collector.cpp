@@ -129,7 +129,7 @@ MeshInstance MeshCollector::Place(const Model& model) {
     instance.isScenery = IsScenery(model);
     if (const OutlineEffect* outline = FindOutline(model)) {
         instance.outlineColor = outline->color;
-        instance.outlineWidth = outline->width / ScreenCanvasSize.y;
+        instance.outlineWidth = outline->width / ScreenSize.y;
     }
     return instance;
 }
