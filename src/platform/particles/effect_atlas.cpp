@@ -93,14 +93,18 @@ Ink Paint(EffectLook look, Vec2 p) {
         case EffectLook::Puff: return Puff(p);
         case EffectLook::Flame: return Flame(p);
         case EffectLook::Flash: return Flash(p);
-        case EffectLook::Ring: return {glm::smoothstep(0.5F, 0.92F, r) * glm::smoothstep(0.5F, 0.92F, r) * Within(r, 0.9F, 0.99F)};
+        case EffectLook::Ring:
+            return {glm::smoothstep(0.5F, 0.92F, r) * glm::smoothstep(0.5F, 0.92F, r) * Within(r, 0.9F, 0.99F)};
         case EffectLook::Debris:
-            return {solid(Outside(p, {{-0.85F, -0.3F}, {-0.1F, -0.85F}, {0.8F, -0.45F}, {0.65F, 0.55F}, {-0.4F, 0.8F}})),
-                    p.y > 0.3F * p.x ? 1 : (p.x > 0.1F ? 0.6F : 0.78F)};
+            return {
+                solid(Outside(p, {{-0.85F, -0.3F}, {-0.1F, -0.85F}, {0.8F, -0.45F}, {0.65F, 0.55F}, {-0.4F, 0.8F}})),
+                p.y > 0.3F * p.x ? 1 : (p.x > 0.1F ? 0.6F : 0.78F)};
         case EffectLook::Shard:
-            return {solid(Outside(p, {{0, -0.92F}, {0.3F, -0.2F}, {0.06F, 0.95F}, {-0.28F, -0.35F}})), p.x < 0 ? 1 : 0.74F};
+            return {solid(Outside(p, {{0, -0.92F}, {0.3F, -0.2F}, {0.06F, 0.95F}, {-0.28F, -0.35F}})),
+                    p.x < 0 ? 1 : 0.74F};
         case EffectLook::Star:
-            return {std::max(Within(std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)), 0.7F, 1), 0.4F * Within(r, 0, 0.6F))};
+            return {std::max(Within(std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)), 0.7F, 1),
+                             0.4F * Within(r, 0, 0.6F))};
         case EffectLook::Flake: return Flake(p);
         case EffectLook::Square: return {solid(std::max(std::abs(p.x), std::abs(p.y)) - 0.9F)};
         case EffectLook::Beam:

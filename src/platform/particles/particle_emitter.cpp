@@ -9,7 +9,8 @@ namespace {
 constexpr std::size_t MostParticles = 1000;
 constexpr float PrewarmStep = 0.1F;
 constexpr float WobbleRate = 2.1F;
-/// A billboard is drawn this share of its size nearer than it is, so that it does not cut into the ground it rises from.
+/// A billboard is drawn this share of its size nearer than it is, so that it does not cut into the ground it rises
+/// from.
 constexpr float NearerBy = 0.45F;
 
 Vec3 DirectionIn(ValueRange cone, Vec3 axis, Random& random) {
@@ -156,7 +157,8 @@ void ParticleEmitter::Move(Particle& particle, float seconds) const {
     particle.position += particle.velocity * seconds;
     if (settings.wobble == 0) return;
     const float phase = particle.age * WobbleRate + particle.rank * 100;
-    particle.position += Vec3(std::sin(phase), 0, std::cos(phase * 0.7F)) * (settings.wobble * particle.scale * seconds);
+    particle.position +=
+        Vec3(std::sin(phase), 0, std::cos(phase * 0.7F)) * (settings.wobble * particle.scale * seconds);
 }
 
 void ParticleEmitter::AppendQuads(const EffectViewer& viewer, std::vector<EffectQuad>& quads) const {

@@ -28,8 +28,8 @@ void RibbonStyle::Append(std::span<const Vec3> points, const EffectViewer& viewe
     const std::size_t last = points.size() - 1;
     const auto side = [&](std::size_t i) {
         const Vec3 along = points[std::min(i + 1, last)] - points[i == 0 ? 0 : i - 1];
-        const float wide = std::max(width * Mix(1, endWidth, static_cast<float>(i) / last),
-                                    minPixels * viewer.PixelSizeAt(points[i]));
+        const float wide =
+            std::max(width * Mix(1, endWidth, static_cast<float>(i) / last), minPixels * viewer.PixelSizeAt(points[i]));
         return Normalized(Cross(Normalized(along), viewer.DirectionTo(points[i]))) * (wide / 2);
     };
     for (std::size_t i = 0; i < last; ++i) {
@@ -76,7 +76,8 @@ void Trail::Advance() {
     if (_marks.size() < 2 || _marks.back().time >= oldest) return;
     Mark& tail = _marks.back();
     const Mark& next = _marks[_marks.size() - 2];
-    tail = {Mix(tail.position, next.position, static_cast<float>((oldest - tail.time) / (next.time - tail.time))), oldest};
+    tail = {Mix(tail.position, next.position, static_cast<float>((oldest - tail.time) / (next.time - tail.time))),
+            oldest};
 }
 
 void Trail::AppendQuads(const EffectViewer& viewer, std::vector<EffectQuad>& quads) const {

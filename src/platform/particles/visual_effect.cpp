@@ -10,7 +10,8 @@ Vec2 EffectQuad::Uv(int corner) const {
     constexpr float Inset = 0.5F * EffectAtlasColumns / EffectAtlasSize;
     const int cell = static_cast<int>(look);
     const Vec2 within(corner == 1 || corner == 2 ? 1 - Inset : Inset, corner >= 2 ? 1 - Inset : Inset);
-    return (Vec2(cell % EffectAtlasColumns, cell / EffectAtlasColumns) + within) / static_cast<float>(EffectAtlasColumns);
+    return (Vec2(cell % EffectAtlasColumns, cell / EffectAtlasColumns) + within) /
+           static_cast<float>(EffectAtlasColumns);
 }
 
 void VisualEffect::OnEnable() {

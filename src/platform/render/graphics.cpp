@@ -38,7 +38,8 @@ void CollectEffects(const View& view, LayerMask layers, DrawList& list) {
         effect->AppendQuads(viewer, list.quads);
         const EffectLight light = effect->Light();
         if (light.range <= 0 || !view.Sees(light.position, light.range)) continue;
-        const float weight = Length(light.color) * light.range / (light.range + Distance(light.position, view.position));
+        const float weight =
+            Length(light.color) * light.range / (light.range + Distance(light.position, view.position));
         if (weight <= mostWeight) continue;
         mostWeight = weight;
         list.flash = light;

@@ -116,7 +116,8 @@ MeshInstance MeshCollector::Place(const Model& model) {
     model.PoseBones(instance.poses);
     instance.bounds = {};
     for (std::size_t bone = 0; bone < instance.poses.size(); ++bone) {
-        const MeshBounds& carried = instance.poses.size() == 1 ? instance.mesh->bounds : instance.mesh->boneBounds[bone];
+        const MeshBounds& carried =
+            instance.poses.size() == 1 ? instance.mesh->bounds : instance.mesh->boneBounds[bone];
         if (carried.IsEmpty()) continue;
         const MeshBounds placed = Transformed(carried, instance.poses[bone]);
         instance.bounds.Add(placed.min);

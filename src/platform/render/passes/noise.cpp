@@ -5,7 +5,8 @@ namespace {
 
 /// The slope at a lattice point, applied to the way from there.
 float Corner(int x, int y, glm::vec2 offset, unsigned seed) {
-    unsigned bits = static_cast<unsigned>(x) * 0x27D4EB2Du ^ static_cast<unsigned>(y) * 0x165667B1u ^ seed * 0x9E3779B9u;
+    unsigned bits =
+        static_cast<unsigned>(x) * 0x27D4EB2Du ^ static_cast<unsigned>(y) * 0x165667B1u ^ seed * 0x9E3779B9u;
     bits = (bits ^ bits >> 15) * 0x85EBCA6Bu;
     bits = (bits ^ bits >> 13) * 0xC2B2AE35u;
     return glm::dot(glm::vec2(bits >> 24, bits >> 16 & 0xFFu) / 127.5f - 1.0f, offset);

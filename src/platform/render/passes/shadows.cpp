@@ -62,7 +62,8 @@ void Shadows::UpdateScenery(MeshPainter& painter, const View& view, const DrawLi
     const float reach = list.atmosphere.shadowDistance;
     const float sine = std::abs(list.atmosphere.ToSun().y);
     const float halfHeight = reach * AreaHalfHeight + std::abs(view.position.y - _sceneryCenter.y);
-    const Vec3 half(_sceneryRadius, std::min(_sceneryRadius * sine + halfHeight, _sceneryRadius), reach * AreaHalfDepth);
+    const Vec3 half(_sceneryRadius, std::min(_sceneryRadius * sine + halfHeight, _sceneryRadius),
+                    reach * AreaHalfDepth);
     const Vec3 center = _toLight * Vec4(_sceneryCenter, 1);
     // A small diorama gets the whole map, less the rim over which shadows fade out.
     const Vec3 rim = group.casters.empty() ? Vec3(0) : group.region.Size() * 0.03F;
