@@ -33,7 +33,6 @@ private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void LateUpdate() override;
-    void Restart();
 
     bool playOnEnable = false;
     const Sound* _sound = nullptr;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +40,11 @@ public:
 
 private:
     struct Entry;
-    void Link(synth::Recipe& recipe, const Node& source);
+    const Sound& Load(const std::string& key, const Node& source);
+    static void Link(synth::Recipe& recipe, const Node& source);
 
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> _entries;
-    std::vector<std::string> _loading;
+    std::set<std::string> _loading;
 };
 
 inline const Sound* FindSound(std::string_view key) {

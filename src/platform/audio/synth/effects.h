@@ -27,7 +27,7 @@ public:
     }
 
     /// Keeps a dying tail out of the denormal range, where arithmetic is very slow.
-    static constexpr float DenormalGuard = 1e-18f;
+    static constexpr float DenormalGuard = 1e-18F;
 
 private:
     float _gain = 0, _damping = 1, _scale = 1, _band = 0, _low = 0;

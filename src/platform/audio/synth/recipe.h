@@ -13,12 +13,13 @@
 
 namespace platform {
 class Fields;
+class Node;
 }
 
 namespace platform::synth {
 
 /// The level (-60 dB) at which a decay, an echo or a reverberation counts as over.
-constexpr float Silence = 0.001f;
+constexpr float Silence = 0.001F;
 
 inline float PitchRatio(float semitones) {
     return std::exp2(semitones / 12);
@@ -46,12 +47,12 @@ struct Envelope {
 
 enum class Wave { Sine, Triangle, Saw, Square, Noise, Pink, Brown, Crackle };
 
+/// Authored as [rate, depth].
 struct Modulation {
-    void Describe(Fields& fields);
-
     float rate = 0;
     float depth = 0;
 };
+void Read(const Node& node, Modulation& modulation);
 
 struct Repeat {
     void Describe(Fields& fields);
@@ -72,15 +73,15 @@ struct Echo {
     void Describe(Fields& fields);
     float Tail() const;
 
-    float delay = 0.2f;
-    float feedback = 0.3f;
+    float delay = 0.2F;
+    float feedback = 0.3F;
     float lowpass = 2000;
     float mix = 0;
 };
 
 struct Reverb {
     void Describe(Fields& fields);
-    float Tail() const { return mix > 0 ? time * 0.8f : 0; }
+    float Tail() const { return mix > 0 ? time * 0.8F : 0; }
 
     float time = 1;
     float lowpass = 5000;
@@ -97,15 +98,15 @@ struct Layer {
     float at = 0, gain = 1, pan = 0, transpose = 0, stretch = 1;
     Repeat repeat;
     std::string notes;
-    float legato = 0.9f;
+    float legato = 0.9F;
 
     Wave wave = Wave::Sine;
     std::vector<float> pitch{440}, partials{1};
     float sweep = 0, unison = 0;
-    Modulation fm, vibrato, tremolo, wander;
+    Modulation vibrato, tremolo, wander;
     std::vector<float> lowpass, highpass, bandpass;
-    float q = 0.707f, track = 1, drive = 0;
-    float attack = 0.001f, hold = 0, decay = 0.2f;
+    float q = 0.707F, track = 1, drive = 0;
+    float attack = 0.001F, hold = 0, decay = 0.2F;
     bool sustain = false, steady = false, wide = false;
 
     /// What `use` and `notes` stand for, once the library has linked the recipe.
@@ -120,7 +121,7 @@ struct Recipe {
     bool loop = false;
     int variants = 1;
     /// Semitones from the middle variant to the highest and the lowest.
-    float variation = 0.7f;
+    float variation = 0.7F;
     /// 0: until the last tail has died away.
     float length = 0;
 

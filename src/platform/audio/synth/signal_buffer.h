@@ -39,7 +39,7 @@ public:
         return bits ^ bits >> 15;
     }
     /// From -1 to 1.
-    float Next() { return static_cast<float>(static_cast<int32_t>(NextSeed())) / 2147483648.f; }
+    float Next() { return static_cast<float>(static_cast<int32_t>(NextSeed())) / 2147483648.0F; }
 
 private:
     uint32_t _state;

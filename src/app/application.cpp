@@ -1,0 +1,25 @@
+#include "app/application.h"
+
+#include "platform/assets/content.h"
+#include "platform/audio/audio_output.h"
+#include "platform/core/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/local/local_services.h"
+
+namespace app {
+
+using namespace platform;
+
+Application::Application(const Settings& settings) {
+    GameRandom().Seed(settings.seed);
+    if (settings.isLive) Use<WallClock>().FollowSystemClock();
+    if (settings.now) Use<WallClock>().StartAt(*settings.now);
+    InstallLocalServices({settings.dataFolder, settings.remoteConfig, settings.isLive});
+    if (settings.isLive) Install<AudioOutput>(AudioOutput::Target::Speakers);
+}
+
+void Application::Boot() {
+    if (Use<Content>().Has("scenes/LoginScene")) Use<Scenes>().Load("LoginScene");
+}
+
+}  // namespace app

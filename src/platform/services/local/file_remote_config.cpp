@@ -1,0 +1,86 @@
+#include "platform/services/local/file_remote_config.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/time.h"
+
+namespace platform {
+namespace {
+
+constexpr float PollSeconds = 0.5F;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+FileRemoteConfig::FileRemoteConfig(std::filesystem::path file, bool isAwaited) : _file(std::move(file)) {
+    Poll();
+    _isReady = !isAwaited || _lastText;
+}
+
+void FileRemoteConfig::Run(Phase phase) {
+    if (phase != Phase::Loading) return;
+    _secondsSincePoll += Time::RealDelta();
+    if (_secondsSincePoll >= PollSeconds) Poll();
+}
+
+void FileRemoteConfig::Poll() {
+    _secondsSincePoll = 0;
+    std::optional<std::string> text = ReadFile(_file);
+    if (!text || text == _lastText) return;
+    _lastText = std::move(text);
+    try {
+        ParsedText parsed(*_lastText, _file.string(), false);
+        if (!parsed.Root().IsObject()) parsed.Root().Fail("expected an object of keys and values");
+        _delivered = std::move(parsed);
+    } catch (const ContentError& error) {
+        return fmt::print(stderr, "The remote configuration is ignored: {}\n", error.what());
+    }
+    _onDelivered.Raise();
+    if (!std::exchange(_isReady, true)) OnReady.Raise();
+}
+
+template <class T>
+T FileRemoteConfig::Delivered(std::string_view key, T fallback) const {
+    const Node value = _delivered ? _delivered->Root().Find(key) : Node();
+    try {
+        return value ? value.As<T>() : fallback;
+    } catch (const ContentError&) {
+        return fallback;
+    }
+}
+
+template <class T>
+Variable<T>& FileRemoteConfig::Find(Table<T>& table, std::string_view key, T fallback) {
+    if (const auto found = table.find(key); found != table.end()) return found->second;
+    const auto entry = table.try_emplace(std::string(key), Delivered(key, fallback)).first;
+    _onDelivered.Listen(this, [this, entry, fallback] { entry->second.Set(Delivered(entry->first, fallback)); });
+    return entry->second;
+}
+
+Variable<int>& FileRemoteConfig::Int(std::string_view key, int fallback) {
+    return Find(_ints, key, fallback);
+}
+
+Variable<bool>& FileRemoteConfig::Bool(std::string_view key, bool fallback) {
+    return Find(_bools, key, fallback);
+}
+
+Variable<double>& FileRemoteConfig::Double(std::string_view key, double fallback) {
+    return Find(_doubles, key, fallback);
+}
+
+Variable<std::string>& FileRemoteConfig::String(std::string_view key, std::string_view fallback) {
+    return Find(_strings, key, std::string(fallback));
+}
+
+}  // namespace platform

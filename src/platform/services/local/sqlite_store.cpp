@@ -1,0 +1,213 @@
+#include "platform/services/local/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+
+/// How long a write waits for someone who is looking into the file with another program.
+constexpr int BusyTimeoutMilliseconds = 100;
+
+struct SqliteError : std::runtime_error {
+    SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
+    /// The statements are fixed, so a plain error means that the table is not ours.
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    int code;
+};
+
+int Checked(int code) {
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqliteError(code, sqlite3_errstr(code));
+    return code;
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    Checked(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) { Checked(sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr)); }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_handle); }
+
+    void Bind(int index, int value) { Checked(sqlite3_bind_int(_handle, index, value)); }
+    void Bind(int index, const std::string& value) {
+        Checked(sqlite3_bind_text64(_handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    bool NextRow() { return Checked(sqlite3_step(_handle)) == SQLITE_ROW; }
+    void Run() {
+        NextRow();
+        sqlite3_reset(_handle);
+    }
+    bool IsInt(int column) const { return sqlite3_column_type(_handle, column) == SQLITE_INTEGER; }
+    int Int(int column) const { return sqlite3_column_int(_handle, column); }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(_handle, column)) : std::string();
+    }
+
+private:
+    sqlite3_stmt* _handle = nullptr;
+};
+
+/// Names the file in the one way that reads it without creating its log beside it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) uri += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+void SqliteStore::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+SqliteStore::SqliteStore(std::filesystem::path file) : _file(std::filesystem::absolute(file)) {
+    try {
+        if (std::filesystem::exists(_file)) Load();
+    } catch (const SqliteError& error) {
+        if (!error.IsDamage()) throw std::runtime_error(fmt::format("cannot read {}: {}", _file.string(), error.what()));
+        MoveAside(error.what());
+    }
+    _database.reset();
+}
+
+void SqliteStore::Load() {
+    // Read-only, so that not a byte of a damaged file or of its log changes before it is moved aside.
+    try {
+        Open(_file.string(), SQLITE_OPEN_READONLY);
+        ReadRows();
+    } catch (const SqliteError& error) {
+        const bool isFolderReadOnly = error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN;
+        if (!isFolderReadOnly) throw;
+        Open(ImmutableUri(_file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        ReadRows();
+    }
+}
+
+void SqliteStore::Open(const std::string& name, int flags) {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    _database.reset(database);
+    Checked(code);
+    sqlite3_busy_timeout(database, BusyTimeoutMilliseconds);
+}
+
+void SqliteStore::OpenForWriting() {
+    const bool isNew = !std::filesystem::exists(_file) || std::filesystem::is_empty(_file);
+    Open(_file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The switch to the log would otherwise leave a rollback journal for a kill to strand, which no reader may undo.
+    if (isNew) Execute(_database.get(), "PRAGMA journal_mode = MEMORY");
+    Execute(_database.get(),
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+}
+
+void SqliteStore::ReadRows() {
+    Statement check(_database.get(), "PRAGMA integrity_check(1)");
+    if (!check.NextRow() || check.Text(0) != "ok") Checked(SQLITE_CORRUPT);
+    if (!Statement(_database.get(), "SELECT 1 FROM sqlite_master WHERE name = 'kv'").NextRow()) return;
+
+    Statement rows(_database.get(), "SELECT key, value FROM kv WHERE value IS NOT NULL");
+    while (rows.NextRow()) _values[rows.Text(0)] = rows.IsInt(1) ? Value(rows.Int(1)) : Value(rows.Text(1));
+}
+
+void SqliteStore::MoveAside(std::string_view reason) {
+    _database.reset();
+    _values.clear();
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", _file.string(), number);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (std::filesystem::exists(_file.string() + suffix)) {
+            std::filesystem::rename(_file.string() + suffix, aside + suffix);
+        }
+    }
+    fmt::print(stderr, "The save is damaged ({}): it is kept as {} and the game starts fresh\n", reason, aside);
+}
+
+bool SqliteStore::Has(std::string_view key) const {
+    return _values.contains(key);
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto found = _values.find(key);
+    const auto* text = found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? *text : std::string(fallback);
+}
+
+int SqliteStore::GetInt(std::string_view key, int fallback) const {
+    const auto found = _values.find(key);
+    const auto* number = found == _values.end() ? nullptr : std::get_if<int>(&found->second);
+    return number ? *number : fallback;
+}
+
+void SqliteStore::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void SqliteStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SqliteStore::Set(std::string_view key, Value value) {
+    const auto [entry, isNew] = _values.try_emplace(std::string(key));
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    _changed.emplace(key);
+}
+
+void SqliteStore::Delete(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) _changed.emplace(key);
+}
+
+void SqliteStore::Commit() {
+    if (!std::exchange(_isFlushAsked, false) || _changed.empty()) return;
+    try {
+        if (!_database) OpenForWriting();
+        WriteRows();
+        _changed.clear();
+        _isFailing = false;
+    } catch (const std::runtime_error& error) {
+        // Closing rolls back, and the next try starts from a fresh look at the folder.
+        _database.reset();
+        if (!std::exchange(_isFailing, true)) {
+            fmt::print(stderr, "Cannot save to {} ({}): the last good save is kept\n", _file.string(), error.what());
+        }
+    }
+}
+
+void SqliteStore::Run(Phase phase) {
+    if (phase == Phase::FrameEnd) Commit();
+    if (phase == Phase::Shutdown) Sync();
+}
+
+void SqliteStore::Sync() {
+    if (_isFailing) Flush();
+    Commit();
+    if (_database) sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqliteStore::WriteRows() {
+    Execute(_database.get(), "BEGIN IMMEDIATE");
+    Statement write(_database.get(), "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
+    Statement erase(_database.get(), "DELETE FROM kv WHERE key = ?");
+    for (const std::string& key : _changed) {
+        const auto found = _values.find(key);
+        Statement& statement = found == _values.end() ? erase : write;
+        statement.Bind(1, key);
+        if (found != _values.end()) std::visit([&](const auto& value) { write.Bind(2, value); }, found->second);
+        statement.Run();
+    }
+    Execute(_database.get(), "COMMIT");
+}
+
+}  // namespace platform

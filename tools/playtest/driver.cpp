@@ -1,0 +1,67 @@
+#include "tools/playtest/driver.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/services/app_state.h"
+#include "tools/playtest/command.h"
+#include "tools/playtest/process_signals.h"
+
+namespace playtest {
+namespace {
+
+/// An hour of frames. Beyond it the oldest half is dropped, so that a soak run measures the game's memory, not ours.
+constexpr size_t MostSamples = 216'000;
+
+double FramesIn(float seconds) {
+    if (seconds < 0) Fail("expected a time of 0 or more");
+    return std::round(static_cast<double>(seconds) / Driver::FrameSeconds);
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : _options(std::move(options)) {
+    if (_options.game.dataFolder.empty()) _options.game.dataFolder = _temporaryFolder.emplace().Path();
+    _application.emplace(_options.game);
+    for (const auto setUp : SetUps()) setUp(*this);
+}
+
+void Driver::Boot() {
+    if (std::exchange(_isBooted, true)) return;
+    _application->Boot();
+    Step();
+}
+
+void Driver::Step() {
+    ThrowIfInterrupted();
+    if (Use<AppState>().IsInBackground()) return Use<WallClock>().Shift(TimeSpan::FromSeconds(FrameSeconds));
+
+    const auto start = std::chrono::steady_clock::now();
+    FrameSample sample;
+    _application->Frame(FrameSeconds);
+    onFrameEnd.Raise(&sample);
+    sample.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (_samples.size() == MostSamples) _samples.erase(_samples.begin(), _samples.begin() + MostSamples / 2);
+    _samples.push_back(sample);
+}
+
+void Driver::RunFor(float seconds) {
+    for (double left = FramesIn(seconds); left > 0; --left) Step();
+}
+
+void Driver::RunUntil(const std::function<bool()>& holds, float timeout, std::string_view what) {
+    for (double left = FramesIn(timeout); !holds(); --left) {
+        if (left == 0) Fail("timed out after {:g} s waiting for {}", timeout, what);
+        Step();
+    }
+}
+
+void Driver::Kill(int exitCode) {
+    _temporaryFolder.reset();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+}  // namespace playtest
