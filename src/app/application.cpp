@@ -4,6 +4,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/core/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/local/data_folder.h"
 #include "platform/services/local/local_services.h"
 
 namespace app {
@@ -14,7 +15,8 @@ Application::Application(const Settings& settings) {
     GameRandom().Seed(settings.seed);
     if (settings.isLive) Use<WallClock>().FollowSystemClock();
     if (settings.now) Use<WallClock>().StartAt(*settings.now);
-    InstallLocalServices({settings.dataFolder, settings.remoteConfig, settings.isLive});
+    const auto dataFolder = settings.dataFolder.empty() ? DataFolder::DefaultPath() : settings.dataFolder;
+    InstallLocalServices({dataFolder, settings.remoteConfig, settings.isLive});
     if (settings.isLive) Install<AudioOutput>(AudioOutput::Target::Speakers);
 }
 

@@ -10,6 +10,7 @@
 namespace app {
 
 struct Settings {
+    /// Empty: the player's own.
     std::filesystem::path dataFolder;
     /// Empty: the one in the data folder, if there is one.
     std::filesystem::path remoteConfig;

@@ -40,6 +40,9 @@ float Time::Scale() {
 void Time::SetScale(float scale) {
     Use<Time>()._scale = std::max(0.0F, scale);
 }
+void Time::SetSuspended(bool isSuspended) {
+    Use<Time>()._isSuspended = isSuspended;
+}
 float Time::FixedStep() {
     return Use<Time>()._fixedStep;
 }
@@ -53,7 +56,7 @@ float Time::FixedBlend() {
 int Time::Advance(float realSeconds) {
     ++_frame;
     _realDelta = realSeconds;
-    _delta = realSeconds * _scale;
+    _delta = _isSuspended ? 0 : realSeconds * _scale;
     _realNow += _realDelta;
     _now += _delta;
 

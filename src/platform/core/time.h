@@ -23,6 +23,8 @@ public:
 
     static float Scale();
     static void SetScale(float scale);
+    /// Holds game time still whatever the scale, while something outside the game covers it.
+    static void SetSuspended(bool isSuspended);
     /// Game seconds for each physics step.
     static float FixedStep();
     static void SetFixedStep(float seconds);
@@ -36,6 +38,7 @@ private:
     double _now = 0, _realNow = 0, _unstepped = 0;
     float _delta = 0, _realDelta = 0, _scale = 1, _fixedStep = DefaultFixedStep;
     std::int64_t _frame = 0;
+    bool _isSuspended = false;
 };
 
 }  // namespace platform
