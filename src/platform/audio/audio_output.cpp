@@ -105,7 +105,7 @@ void AudioOutput::PrepareNextSound() {
 
 void AudioOutput::Update() {
     _device->UploadFinishedClips();
-    std::erase_if(_voices, [this](const Voice& voice) {
+    std::erase_if(_voices, [](const Voice& voice) {
         const bool isOver = !voice.source || !voice.source->IsPlaying();
         if (isOver) Release(voice);
         return isOver;
