@@ -111,7 +111,8 @@ void Localization::Check(ContentReport& report) const {
 
 void Read(const Node& node, TextKey& key) {
     key = node.IsNull() ? std::string() : node.AsString();
-    if (!key.empty() && !Use<Localization>().Has(key)) node.Fail(fmt::format("there is no text \"{}\"", node.AsString()));
+    if (!key.empty() && !Use<Localization>().Has(key))
+        node.Fail(fmt::format("there is no text \"{}\"", node.AsString()));
 }
 
 CONTENT_CHECK(Texts) {

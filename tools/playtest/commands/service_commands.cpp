@@ -62,7 +62,8 @@ PLAYTEST_PREPARATION("remote", "KEY JSON") {
     values[key] = isDocument ? ToJson(value.Root().Text()) : value.Root().Text();
 
     std::string members;
-    for (const auto& [name, json] : values) members += fmt::format("{}{}:{}", members.empty() ? "" : ",", ToJson(name), json);
+    for (const auto& [name, json] : values)
+        members += fmt::format("{}{}:{}", members.empty() ? "" : ",", ToJson(name), json);
     auto& config = UseLocal<FileRemoteConfig, RemoteConfig>();
     std::ofstream(config.File()) << '{' << members << "}\n";
     config.Poll();

@@ -14,7 +14,7 @@
 namespace platform {
 class Fields;
 class Node;
-}
+}  // namespace platform
 
 namespace platform::synth {
 

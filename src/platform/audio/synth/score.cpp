@@ -60,7 +60,8 @@ private:
         }
         if (pitches != "-") {
             do {
-                notes.push_back({static_cast<float>(_time), static_cast<float>(_beats), Pitch(Take(pitches, '+')), gain});
+                notes.push_back(
+                    {static_cast<float>(_time), static_cast<float>(_beats), Pitch(Take(pitches, '+')), gain});
             } while (!pitches.empty());
         }
         _time += _beats;

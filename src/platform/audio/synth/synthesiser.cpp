@@ -59,7 +59,8 @@ float Length(const Recipe& recipe, const Stroke& stroke) {
     float end = 0;
     for (const Layer& layer : recipe.layers) {
         for (const Event& event : Schedule(recipe, layer, stroke, nullptr)) {
-            const float length = layer.used ? Length(*layer.used, event.stroke) : layer.EnvelopeFor(event.stroke).Length();
+            const float length =
+                layer.used ? Length(*layer.used, event.stroke) : layer.EnvelopeFor(event.stroke).Length();
             end = std::max(end, event.start + length);
         }
     }

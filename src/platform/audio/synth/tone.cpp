@@ -99,7 +99,8 @@ std::vector<Oscillator> MakeOscillators(const Layer& layer, Noise& random) {
         oscillators.emplace_back(layer, ratio, 0, random.NextSeed());
         if (layer.unison == 0) continue;
         for (const float cents : {-layer.unison, layer.unison * 0.8F}) {
-            oscillators.emplace_back(layer, ratio * PitchRatio(cents / 100), std::abs(random.Next()), random.NextSeed());
+            oscillators.emplace_back(layer, ratio * PitchRatio(cents / 100), std::abs(random.Next()),
+                                     random.NextSeed());
         }
     }
     return oscillators;

@@ -73,7 +73,8 @@ SqliteStore::SqliteStore(std::filesystem::path file) : _file(std::filesystem::ab
     try {
         if (std::filesystem::exists(_file)) Load();
     } catch (const SqliteError& error) {
-        if (!error.IsDamage()) throw std::runtime_error(fmt::format("cannot read {}: {}", _file.string(), error.what()));
+        if (!error.IsDamage())
+            throw std::runtime_error(fmt::format("cannot read {}: {}", _file.string(), error.what()));
         MoveAside(error.what());
     }
     _database.reset();
