@@ -119,8 +119,8 @@ TEST_F(PhysicsTest, ARagdollFallsInOnePieceComesToRestAndGetsUpAgain) {
 }
 
 TEST_F(PhysicsTest, AForceActsForOneStepAndSlowMotionStaysSmooth) {
-    auto* body = Build(R"({ "components": { "BoxCollider": {}, "RigidBody": { "mass": 2, "drag": 0 } } })")
-                     ->Get<RigidBody>();
+    auto* body =
+        Build(R"({ "components": { "BoxCollider": {}, "RigidBody": { "mass": 2, "drag": 0 } } })")->Get<RigidBody>();
     body->AddForce({0, 0, 600});
     body->SetKinematic(false);
     body->AddForce({600, 0, 0});
@@ -138,7 +138,8 @@ TEST_F(PhysicsTest, AForceActsForOneStepAndSlowMotionStaysSmooth) {
 TEST_F(PhysicsTest, AFastBodyLandsOnThinGroundAndReportsItOnce) {
     Object* ground = BuildTerrain();
     auto* body = Build(R"({ "position": [1, 25, 1], "components": {
-      "BoxCollider": { "size": 0.15 }, "RigidBody": { "isKinematic": false, "bounce": 0 } } })")->Get<RigidBody>();
+      "BoxCollider": { "size": 0.15 }, "RigidBody": { "isKinematic": false, "bounce": 0 } } })")
+                     ->Get<RigidBody>();
     std::vector<Collision> collisions;
     body->OnCollisionEnter.Listen(body, [&](const Collision& collision) { collisions.push_back(collision); });
     RunSeconds(5);

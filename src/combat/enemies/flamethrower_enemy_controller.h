@@ -1,0 +1,43 @@
+#pragma once
+
+#include "combat/enemies/enemy_attack_controller.h"
+
+namespace platform {
+class Collider;
+class ParticleEmitter;
+}  // namespace platform
+
+namespace game::enemies {
+
+/// Sweeps a flame across the player, who burns for as long as he aims, at any range and whatever his exposure meter
+/// says. Short peeks are safe.
+class FlamethrowerEnemyController final : public EnemyAttackController {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Holds back the next burst.
+    bool AimLock = false;
+
+private:
+    void OnDestroy() override;
+    void OnStateChange(AIState state) override;
+    void Reset() override;
+    Routine ShootingCoroutine() override;
+    Routine Sweep();
+    void AimAtPlayer();
+    void Light();
+    void PutOut();
+
+    Ref<ParticleEmitter> flameParticle;
+    Ref<Collider> throwerCollider;
+    Ref<Object> aimTransform;
+    /// Seconds of unbroken aiming for each burn.
+    float damageTickRate = 0.5F;
+    /// Degrees to either side.
+    float sprayAngleLimit = 10;
+    /// Sweeps in one burst.
+    float rotationSpeed = 1;
+    bool _isBurning = false;
+};
+
+}  // namespace game::enemies
