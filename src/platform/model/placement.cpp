@@ -29,12 +29,14 @@ bool IsFree(const Placement::Scatter& scatter, const Site& site, glm::vec2 posit
         const float height = site.terrain->Height({inModel.x, inModel.z});
         if (height < scatter.heights->x || height > scatter.heights->y) return false;
     }
-    const auto isNear = [&](const Region& region) {
-        return region.Distance({inRecipe.x, inRecipe.z}) <= scatter.margin;
+    const auto isWithin = [&](const std::vector<Region>& regions, float reach) {
+        return std::ranges::any_of(
+            regions, [&](const Region& region) { return region.Distance({inRecipe.x, inRecipe.z}) <= reach; });
     };
-    return std::ranges::none_of(scatter.avoided, isNear) &&
-           std::ranges::none_of(site.obstacles,
-                                [&](const SolidBox& box) { return Covers(box, inModel, scatter.margin); });
+    if (!scatter.followed.empty() && !isWithin(scatter.followed, scatter.near)) return false;
+    return !isWithin(scatter.avoided, scatter.margin) && std::ranges::none_of(site.obstacles, [&](const SolidBox& box) {
+        return Covers(box, inModel, scatter.margin);
+    });
 }
 
 std::vector<Placement::Spot> Scattered(const Placement::Scatter& scatter, const Site& site, Dice dice) {

@@ -46,6 +46,8 @@ struct Placement {
         float margin = 0;
         std::optional<glm::vec2> heights;
         std::vector<Region> avoided;
+        std::vector<Region> followed;  ///< When there are any, copies stay within `near` of one.
+        float near = 0;
     };
     struct Jitter {
         glm::vec3 at{0};

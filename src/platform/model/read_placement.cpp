@@ -84,6 +84,10 @@ Placement::Scatter ReadScatter(const Node& node, const ClearAreas& clearAreas) {
     fields.Add("spacing", scatter.spacing);
     fields.Add("margin", scatter.margin);
     fields.Add("heights", scatter.heights);
+    if (const Node near = Take(fields, "near")) {
+        scatter.near = near.As<float>();
+        for (const auto& [name, region] : clearAreas) scatter.followed.push_back(region);
+    }
     if (const Node avoid = Take(fields, "avoid")) {
         for (const Node& name : avoid.Items()) {
             const auto found = std::ranges::find(clearAreas, name.AsString(), &ClearAreas::value_type::first);
