@@ -1,0 +1,155 @@
+#include "tests/support/services_test.h"
+
+#include <fstream>
+
+#include "platform/core/time.h"
+#include "platform/services/app_state.h"
+#include "platform/services/local/file_analytics.h"
+#include "platform/services/local/file_remote_config.h"
+#include "platform/services/local/local_adverts.h"
+#include "platform/services/local/local_dialogs.h"
+#include "platform/services/local/sqlite_store.h"
+#include "platform/services/notifications.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(ServicesTest, RemoteValuesFollowTheFileAndFallBackOneByOne) {
+    const auto deliver = [&](const char* text) {
+        std::ofstream(DataFile("remote_config.json")) << text;
+        RunSeconds(1);
+    };
+    RemoteConfig& config = Use<RemoteConfig>();
+    EXPECT_TRUE(config.IsReady());
+    const IntVariable& level = config.Int("level", 6);
+
+    deliver(R"({"level": 9, "delay": 2, "flag": "true", "text": {}, "half": 1.5, "huge": 1e12})");
+    EXPECT_EQ(level.Get(), 9);
+    EXPECT_EQ(config.Double("delay", 1.5).Get(), 2);
+    EXPECT_FALSE(config.Bool("flag", false).Get());
+    EXPECT_EQ(config.String("text", "default").Get(), "default");
+    EXPECT_EQ(config.Int("half", 3).Get(), 3);
+    EXPECT_EQ(config.Int("huge", 3).Get(), 3);
+
+    for (const char* malformed : {R"({"level": 1)", "[1]", "null", "", R"({"level": 1e999})"}) {
+        deliver(malformed);
+        EXPECT_EQ(level.Get(), 9) << malformed;
+    }
+    deliver("{}");
+    EXPECT_EQ(level.Get(), 6);
+}
+
+TEST_F(ServicesTest, AnAwaitedRemoteFileMakesItReadyOnceWithItsValuesInPlace) {
+    FileRemoteConfig config(DataFile("late.json"), true);
+    const IntVariable& level = config.Int("level", 6);
+    std::vector<int> seenWhenReady;
+    config.OnReady.Listen(&config, [&] { seenWhenReady.push_back(level.Get()); });
+    config.Poll();
+    EXPECT_FALSE(config.IsReady());
+    for (const char* text : {R"({"lev)", R"({"level": 2})", R"({"level": 3})"}) {
+        std::ofstream(DataFile("late.json")) << text;
+        config.Poll();
+    }
+    EXPECT_THAT(seenWhenReady, ElementsAre(2));
+}
+
+class AdvertsTest : public ServicesTest {
+protected:
+    AdvertsTest() {
+        adverts.OnRewarded.Listen(&adverts, [this] { heard.push_back("rewarded"); });
+        adverts.OnRewardedClosed.Listen(&adverts, [this] { heard.push_back("closed"); });
+        adverts.OnRewardedShowFailed.Listen(&adverts, [this] { heard.push_back("failed"); });
+    }
+    Adverts& adverts = Use<Adverts>();
+    std::vector<std::string> heard;
+};
+
+TEST_F(AdvertsTest, EachOutcomeArrivesOnceOnALaterFrameEvenAfterADoubleTap) {
+    const std::pair<AdOutcome, std::vector<std::string>> cases[] = {{AdOutcome::Reward, {"rewarded", "closed"}},
+                                                                    {AdOutcome::Close, {"closed"}},
+                                                                    {AdOutcome::Fail, {"failed"}},
+                                                                    {AdOutcome::None, {"failed"}}};
+    for (const auto& [outcome, expected] : cases) {
+        dynamic_cast<LocalAdverts&>(adverts).SetOutcome(outcome);
+        EXPECT_EQ(adverts.IsRewardedAvailable(), outcome != AdOutcome::None);
+        adverts.ShowRewarded("revive");
+        if (Use<ServicePrompts>().Current()) adverts.ShowRewarded("revive");
+        EXPECT_THAT(heard, IsEmpty());
+        RunSeconds(1);
+        EXPECT_EQ(std::exchange(heard, {}), expected);
+        EXPECT_FALSE(Use<ServicePrompts>().Current());
+    }
+}
+
+TEST_F(AdvertsTest, GameTimeStandsStillUntilThePlayerClosesTheCard) {
+    adverts.ShowInterstitial("interstitial");
+    RunSeconds(1);
+    EXPECT_EQ(Time::Now(), 0);
+    Use<ServicePrompts>().Answer(false);
+    RunSeconds(1);
+    EXPECT_NEAR(Time::Now(), 1, 0.05);
+}
+
+TEST_F(AdvertsTest, ABannerDestroyedWhileItLoadsNeverShows) {
+    adverts.OnBannerLoaded.Listen(&adverts, &Adverts::ShowBanner);
+    adverts.RequestBanner();
+    adverts.DestroyBanner();
+    RunFrames();
+    EXPECT_FALSE(Use<ServicePrompts>().IsBannerShown());
+    adverts.RequestBanner();
+    RunFrames();
+    EXPECT_TRUE(Use<ServicePrompts>().IsBannerShown());
+}
+
+TEST_F(ServicesTest, AReviewNeedsItsRequestAndEndsWithItsDialog) {
+    const auto request = Use<Review>().Request();
+    const auto refused = Use<Review>().Launch(nullptr);
+    RunFrames();
+    EXPECT_TRUE(refused->isDone && !refused->succeeded);
+    const auto launch = Use<Review>().Launch(request.get());
+    RunFrames(5);
+    EXPECT_FALSE(launch->isDone);
+    Use<ServicePrompts>().Answer(false);
+    RunFrames();
+    EXPECT_TRUE(launch->isDone && launch->succeeded);
+}
+
+TEST_F(ServicesTest, AnalyticsAreBoundedAndStopWhenConsentIsWithdrawn) {
+    const auto file = DataFile("analytics.jsonl");
+    Use<Analytics>().LevelFailed("a \"quote\"\n\xFF", 0.3F);
+    EXPECT_THAT(TextOf(file), testing::StartsWith(R"({"event":"level_failed","reason":"a \"quote\"\n�","progress":0.3,)"));
+
+    for (int i = 0; i < 30; ++i) Use<Analytics>().Design(std::string(100'000, 'x'));
+    const auto size = std::filesystem::file_size(file);
+    EXPECT_LE(size, FileAnalytics::LargestFile);
+
+    Use<Consent>().ShowSettings();
+    Use<ServicePrompts>().Answer(false);
+    Use<Analytics>().PlayStarted();
+    EXPECT_EQ(std::filesystem::file_size(file), size);
+}
+
+TEST_F(ServicesTest, WhatIsDoneOnTheWayToTheBackgroundIsOnDiskWithoutAnotherFrame) {
+    Use<Notifications>().Schedule({.title = "Stale"});
+    Use<AppState>().OnBackground.Listen(&Use<AppState>(), [] {
+        Use<KeyValueStore>().SetInt("money", 5);
+        Use<KeyValueStore>().Flush();
+        Use<Notifications>().CancelAll();
+        Use<Notifications>().Schedule({.title = "Crate", .fireTime = WallClock::Now()});
+    });
+    Use<AppState>().SetInBackground(true);
+    EXPECT_EQ(SqliteStore(DataFile("save.db")).GetInt("money"), 5);
+    EXPECT_THAT(TextOf(DataFile("notifications.json")), AllOf(HasSubstr("Crate"), Not(HasSubstr("Stale"))));
+}
+
+}  // namespace
+}  // namespace platform

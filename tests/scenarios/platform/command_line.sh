@@ -1,0 +1,33 @@
+# Options, exit codes and the script language.
+. "$(dirname "$0")/../../support/scenario.sh"
+export SDL_VIDEODRIVER=none XDG_DATA_HOME=$scratch/home
+
+for program in hedgerow playtest; do
+    expect_exit 0 "$build/$program" --help
+    expect_exit 0 "$build/$program" --version
+    expect_exit 2 "$build/$program" --no-such-option
+    expect_error Usage
+done
+[ ! -e "$scratch/home" ] || fail "the data folder was touched"
+for options in "" "--size 540 -" "--size 0x0 -" "--now never -" "--seed=-1 -" "$scratch/absent.play"; do
+    expect_exit 2 "$build/playtest" $options </dev/null
+done
+
+expect_exit 0 play <<'END'
+noboot   # a comment
+
+set money 12
+expect money >11
+until var money 12 0
+get money
+stats
+wait 0.5
+stats
+END
+expect_equal "the report" "$(head -1 "$scratch/out") $(tail -1 "$scratch/out" | jq .frames)" "12 30"
+
+for command in "expect money 1" "until var money 1 0.1" "get nothing" "set money much" "wait" "wait 1 2" "wait -1" \
+    "adverts maybe" "dance"; do
+    expect_exit 1 play <<<$'noboot\n'"$command"
+    expect_error "line 2: $command"
+done

@@ -1,0 +1,33 @@
+# What becomes of the save on quitting, on a kill, on a signal, with a second copy and when it is damaged.
+. "$(dirname "$0")/../../support/scenario.sh"
+
+play <<<$'noboot\nsave quit 1'
+play <<<$'noboot\nsave background 1\nbackground\nsave killed 1\nkill'
+expect_equal "the rows" "$(saved quit),$(saved background),$(saved killed)" "1,1,"
+
+mkfifo "$scratch/report"
+"$build/playtest" --data "$data" - <<<$'noboot\nsave signal 1\necho running\nwait 1e9' >"$scratch/report" &
+first=$!
+read -r <"$scratch/report"
+second=0
+play <<<noboot 2>"$scratch/err" || second=$?
+kill -TERM $first
+wait $first || fail "SIGTERM did not end the game cleanly"
+expect_equal "the second copy's exit code" $second 1
+expect_error "already running"
+expect_equal "the row" "$(saved signal)" 1
+
+echo "this is no database, and never was one" >"$data/save.db"
+expect_exit 0 play <<<$'noboot\nsave fresh 1'
+expect_error damaged
+grep -q never "$data/save.db.damaged-1" || fail "the damaged file was not kept"
+expect_equal "the row" "$(saved fresh)" 1
+
+# Permissions do not bind root.
+if [ "$(id -u)" != 0 ]; then
+    chmod -R a-w "$data"
+    expect_exit 0 play <<<$'noboot\nsave fresh 2\nwait 0.1\nsave fresh 3\nwait 0.1'
+    expect_equal "the number of reports" "$(grep -c 'Cannot save' "$scratch/err")" 1
+    chmod -R u+w "$data"
+    expect_equal "the row" "$(saved fresh)" 1
+fi

@@ -1,0 +1,22 @@
+#include <fstream>
+
+#include "platform/audio/synth/synthesiser.h"
+#include "platform/audio/sound.h"
+#include "tools/playtest/command.h"
+
+namespace playtest {
+
+// Raw samples, for `sox -t f32 -c 2 -r 44100`.
+PLAYTEST_PREPARATION("sound", "KEY FILE [VARIANT]") {
+    const Sound* sound = FindSound(arguments.Word());
+    if (!sound) Fail("there is no such sound");
+    std::ofstream file(arguments.Word(), std::ios::binary);
+    const synth::Stereo clip = synth::Synthesise(*sound->recipe, arguments.IsEmpty() ? 0 : arguments.Integer());
+    for (size_t i = 0; i < clip.Frames(); ++i) {
+        const float frame[] = {clip.left[i] * sound->volume, clip.right[i] * sound->volume};
+        file.write(reinterpret_cast<const char*>(frame), sizeof frame);
+    }
+    if (!file.flush()) Fail("cannot write the file");
+}
+
+}  // namespace playtest
