@@ -15,14 +15,16 @@ protected:
 
     static void Define(const std::string& key, std::string_view json) { Use<Content>().Provide("sounds/" + key, json); }
     AudioSource& Play(std::string_view key) {
-        const auto json = fmt::format(R"({{"components": {{"AudioSource": {{"sound": "{}", "playOnEnable": true}}}}}})", key);
+        const auto json =
+            fmt::format(R"({{"components": {{"AudioSource": {{"sound": "{}", "playOnEnable": true}}}}}})", key);
         return *Build(json)->Get<AudioSource>();
     }
 
     /// Of a steady tone in the left channel, by its upward zero crossings.
     static float Hertz(std::span<const float> samples, size_t channels = 2) {
         int crossings = 0;
-        for (size_t i = channels; i < samples.size(); i += channels) crossings += samples[i - channels] < 0 && samples[i] >= 0;
+        for (size_t i = channels; i < samples.size(); i += channels)
+            crossings += samples[i - channels] < 0 && samples[i] >= 0;
         return static_cast<float>(crossings * SampleRate * channels) / static_cast<float>(samples.size());
     }
     static float Peak(std::span<const float> samples) {
@@ -74,7 +76,9 @@ TEST_F(AudioTest, AScorePlaysItsInstrumentAtTheWrittenPitchesAndTimes) {
     Define("tune", R"({"tempo": 60, "beatsPerBar": 2, "phrases": {"rest": "-:1/4"},
                        "layers": [{"use": "organ", "notes": "A3:1 $rest*4 | Eb5:1"}]})");
     const synth::Stereo clip = synth::Synthesise(*FindSound("tune")->recipe, 0);
-    const auto middleOfBeat = [&](int beat) { return std::span(clip.left).subspan(beat * SampleRate + SampleRate / 4, SampleRate / 2); };
+    const auto middleOfBeat = [&](int beat) {
+        return std::span(clip.left).subspan(beat * SampleRate + SampleRate / 4, SampleRate / 2);
+    };
     EXPECT_NEAR(Hertz(middleOfBeat(0), 1), 220, 3);
     EXPECT_LT(Peak(middleOfBeat(1)), 0.001);
     EXPECT_NEAR(Hertz(middleOfBeat(2), 1), 622, 3);

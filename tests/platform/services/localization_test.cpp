@@ -9,10 +9,16 @@ using LocalizationTest = ServicesTest;
 using testing::HasSubstr;
 
 TEST_F(LocalizationTest, FillsPlaceholders) {
-    const std::tuple<const char*, double, const char*> cases[] = {
-        {"{0:n0}", 1234567, "1,234,567"}, {"{0:n0}", -999.5, "-1,000"}, {"{0:n0}", -0.2, "0"}, {"{0:00}", 7, "07"},
-        {"{0:00}", 123, "123"},           {"{0:0.0}", 0.25, "0.3"},     {"{0:0.##}", 2, "2"},  {"x{0}", 0.1F, "x0.1"},
-        {"{0}/{0}", 1e6, "1000000/1000000"}, {"{1} {a} {0:?} {} {0", 1, "{1} {a} {0:?} {} {0"}};
+    const std::tuple<const char*, double, const char*> cases[] = {{"{0:n0}", 1234567, "1,234,567"},
+                                                                  {"{0:n0}", -999.5, "-1,000"},
+                                                                  {"{0:n0}", -0.2, "0"},
+                                                                  {"{0:00}", 7, "07"},
+                                                                  {"{0:00}", 123, "123"},
+                                                                  {"{0:0.0}", 0.25, "0.3"},
+                                                                  {"{0:0.##}", 2, "2"},
+                                                                  {"x{0}", 0.1F, "x0.1"},
+                                                                  {"{0}/{0}", 1e6, "1000000/1000000"},
+                                                                  {"{1} {a} {0:?} {} {0", 1, "{1} {a} {0:?} {} {0"}};
     for (const auto& [format, number, expected] : cases) EXPECT_EQ(FormatText(format, number), expected);
     EXPECT_EQ(FormatText("{1} {0}", "{1}", 2), "2 {1}") << "an argument is never read as a format";
 }

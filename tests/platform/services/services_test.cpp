@@ -126,7 +126,8 @@ TEST_F(ServicesTest, AReviewNeedsItsRequestAndEndsWithItsDialog) {
 TEST_F(ServicesTest, AnalyticsAreBoundedAndStopWhenConsentIsWithdrawn) {
     const auto file = DataFile("analytics.jsonl");
     Use<Analytics>().LevelFailed("a \"quote\"\n\xFF", 0.3F);
-    EXPECT_THAT(TextOf(file), testing::StartsWith(R"({"event":"level_failed","reason":"a \"quote\"\n�","progress":0.3,)"));
+    EXPECT_THAT(TextOf(file),
+                testing::StartsWith(R"({"event":"level_failed","reason":"a \"quote\"\n�","progress":0.3,)"));
 
     for (int i = 0; i < 30; ++i) Use<Analytics>().Design(std::string(100'000, 'x'));
     const auto size = std::filesystem::file_size(file);

@@ -103,7 +103,9 @@ TEST_F(SqliteStoreTest, AFullDiskKeepsTheLastSaveIsReportedOnceAndIsTriedAgain) 
 TEST_F(SqliteStoreTest, AProcessKilledWhileItFlushesLeavesOneWholeState) {
     constexpr int Kills = 60;
     constexpr int Records = 12;
-    const auto textOf = [](int round) { return std::string(3000 + round % 7 * 500, static_cast<char>('a' + round % 26)); };
+    const auto textOf = [](int round) {
+        return std::string(3000 + round % 7 * 500, static_cast<char>('a' + round % 26));
+    };
     Random random(5);
     int lastRound = 0;
     for (int kill = 0; kill < Kills || lastRound == 0; ++kill) {

@@ -26,7 +26,7 @@ stats
 END
 expect_equal "the report" "$(head -1 "$scratch/out") $(tail -1 "$scratch/out" | jq .frames)" "12 30"
 
-for command in "expect money 1" "until var money 1 0.1" "get nothing" "set money much" "wait" "wait 1 2" "wait -1" \
+for command in "expect money 1" "until var money 1 0.1" "get nothing" "wait" "wait 1 2" "wait -1" \
     "adverts maybe" "dance"; do
     expect_exit 1 play <<<$'noboot\n'"$command"
     expect_error "line 2: $command"

@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "platform/audio/synth/synthesiser.h"
 #include "platform/audio/sound.h"
+#include "platform/audio/synth/synthesiser.h"
 #include "tools/playtest/command.h"
 
 namespace playtest {
