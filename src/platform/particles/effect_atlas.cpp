@@ -83,6 +83,14 @@ Ink Flake(Vec2 p) {
     return {Within(std::min(arm.y, twig), 0.04F, 0.1F) * Within(Length(p), 0.85F, 0.95F)};
 }
 
+Ink Bolt(Vec2 p) {
+    const auto zigzag = [](float t) { return std::abs(Repeat(t, 2) - 1) * 2 - 1; };
+    const float stem = 0.2F * zigzag(p.y * 2.3F + 0.4F) + 0.09F * zigzag(p.y * 6.1F);
+    const float fork = p.y > 0 ? std::abs(p.x - stem - p.y * 0.7F) + p.y * 0.04F : 1;
+    const float off = std::min(std::abs(p.x - stem), fork);
+    return {std::max(Within(off, 0.025F, 0.07F), 0.3F * Within(off, 0, 0.28F)) * Within(Length(p), 0.75F, 0.98F)};
+}
+
 Ink Paint(EffectLook look, Vec2 p) {
     const float r = Length(p);
     const auto solid = [](float outside) { return Within(outside, -0.05F, 0.03F); };
@@ -105,6 +113,7 @@ Ink Paint(EffectLook look, Vec2 p) {
         case EffectLook::Star:
             return {std::max(Within(std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)), 0.7F, 1),
                              0.4F * Within(r, 0, 0.6F))};
+        case EffectLook::Bolt: return Bolt(p);
         case EffectLook::Flake: return Flake(p);
         case EffectLook::Square: return {solid(std::max(std::abs(p.x), std::abs(p.y)) - 0.9F)};
         case EffectLook::Beam:

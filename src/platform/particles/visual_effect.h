@@ -23,6 +23,7 @@ enum class EffectLook {
     Flake,
     Square,
     Beam,
+    Bolt,
     Pointer
 };
 
