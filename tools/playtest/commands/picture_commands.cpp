@@ -1,0 +1,26 @@
+#include "platform/render/graphics.h"
+#include "platform/render/window.h"
+#include "tools/playtest/command.h"
+
+namespace playtest {
+
+PLAYTEST_SET_UP(Drawing) {
+    Use<Window>().SetHiddenSize(driver.GetOptions().size);
+    if (!driver.GetOptions().draws) return;
+    driver.onFrameEnd.Listen(&driver, [](FrameSample* sample) {
+        const auto start = std::chrono::steady_clock::now();
+        Graphics& graphics = Use<Graphics>();
+        graphics.DrawFrame();
+        graphics.WaitForRasteriser();
+        sample->drawMilliseconds =
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+        sample->drawCalls = graphics.Stats().drawCalls;
+        sample->triangles = graphics.Stats().triangles;
+    });
+}
+
+PLAYTEST_COMMAND("shot", "FILE.png") {
+    Use<Graphics>().SavePng(arguments.Word());
+}
+
+}  // namespace playtest
