@@ -14,9 +14,11 @@ enum class CanvasSpace {
 class Canvas final : public Element {
 public:
     void Describe(Fields& fields) override;
+    void Affect(Appearance& appearance) const override;
+    bool IsTop() const;
 
     CanvasSpace space = CanvasSpace::Screen;
-    int order = 0;
+    std::optional<int> order;
     /// For a world canvas.
     bool facesCamera = false;
 

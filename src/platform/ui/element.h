@@ -17,6 +17,8 @@ struct Appearance {
     bool isGrey = false;
     bool blocksTouches = true;
     bool isInteractable = true;
+    /// The transform without sinking and pulsing, which must not move a button from under the finger.
+    Affine touchTransform = transform;
 };
 
 /// The base of the interface's components. A disabled one is left out of layout, drawing and touches.
@@ -53,7 +55,8 @@ public:
     /// Follows every press, also when a scroll view takes the touch over or the object was hidden meanwhile.
     virtual void OnRelease() {}
     virtual void OnClick() {}
-    /// A drag goes to the nearest touchable, from the pressed one upwards, that takes its direction.
+    /// A drag goes to the nearest touchable, from the pressed one upwards, that takes its direction. One
+    /// that takes the direction zero gets it from the start.
     virtual bool TakesDrag(Vec2) const { return false; }
     virtual void OnDrag(Vec2) {}
     virtual void OnDragEnd() {}

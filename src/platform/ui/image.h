@@ -40,6 +40,7 @@ public:
 
 private:
     void PaintShape(Painter& painter, const Bounds& area) const;
+    void PaintSector(Painter& painter, const Bounds& area, float amount) const;
 };
 
 /// A veil over its rectangle with a hole where another rectangle lies. Its sprite shapes the hole.

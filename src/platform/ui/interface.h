@@ -27,12 +27,13 @@ public:
     void Run(Phase phase) override;
 
     void Add(Canvas& canvas);
-    /// Lays out every canvas at once.
+    /// Lays out everything that shows, at once.
     void RebuildLayout();
     /// What is on the screen, from back to front. Valid until the end of the frame.
     std::vector<Shown> OnScreen() const;
     /// What is on one canvas, in the space of that canvas.
     static std::vector<Shown> OnCanvas(const Canvas& canvas);
+    /// Those at the top of a tree, in the order of their creation.
     std::vector<Canvas*> ActiveCanvases() const;
 
     struct Hit {
@@ -40,6 +41,8 @@ public:
         Object* object = nullptr;
         /// What answers it; null if it is swallowed.
         Touchable* touchable = nullptr;
+        /// Whether it lies in a group that is not interactable.
+        bool isLocked = false;
     };
     Hit HitAt(Vec2 point) const { return HitAt(point, OnScreen()); }
     static Hit HitAt(Vec2 point, const std::vector<Shown>& onScreen);

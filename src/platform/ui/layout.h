@@ -11,13 +11,14 @@ public:
     void Describe(Fields& fields) override;
     void Arrange() final;
     /// Places the children again with the next layout, even if nothing changed.
-    void Invalidate() { _arranged.clear(); }
+    void Invalidate() { _arrangedSize = Vec2(-1); }
 
 protected:
     struct Item {
         Rect* rect;
         /// The room it takes.
         Vec2 size;
+        std::uint64_t id;
         bool operator==(const Item&) const = default;
     };
 
@@ -26,6 +27,8 @@ protected:
     /// Where content of that size lies. With `fit`, the rectangle first takes that size along the axis.
     Bounds MakeRoom(Vec2 content, int fitAxis);
     static void Put(const Item& item, Vec2 lowerLeft);
+    /// A child that is stretched over a rectangle which follows its children would grow without end.
+    static void Unstretch(Rect& child, int axis);
 
     Vec2 spacing{0};
     Margins padding;

@@ -15,6 +15,7 @@ public:
 private:
     void LateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// A screen canvas with a "Marker", and in that an "Arrow" which points right.
     TemplatePath _marker{"kit/offscreen_marker"};

@@ -28,7 +28,7 @@ public:
     void SetSize(Vec2 size);
     void SetWidth(float width) { SetSize({width, Height()}); }
     void SetHeight(float height) { SetSize({Width(), height}); }
-    /// The authored x and y: from the anchor in the parent to the same point of this rectangle (or its authored pivot).
+    /// The authored x and y: from the anchor in the parent to the same point of this rectangle.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
     /// From the lower left anchor to the lower left corner, and from the upper right anchor to that corner.
@@ -54,6 +54,8 @@ public:
 
     /// Lays out everything from here down at once; otherwise that happens before the frame is drawn.
     void RebuildLayout();
+    /// The same for what is not hidden by a group.
+    void RefreshLayout();
     /// The interface components of its object.
     const std::vector<Ref<Element>>& Elements() const;
 
@@ -63,14 +65,14 @@ public:
 
 private:
     void OnCreate() override { Follow(); }
-    void ReadPlace(const Node& at, std::optional<Vec2> size);
+    void ReadPlace(const Node& at);
     /// Takes up the first place, or a new parent.
     void Follow() const;
     void Refit() const;
     /// Whether any size changed.
-    bool LayOut();
-
-    friend class Interface;
+    bool LayOut(bool skipsHidden);
+    /// What the anchors are shares of.
+    Bounds Room() const;
 
     Bounds _anchors{{0, 0}, {1, 1}};
     Vec2 _pivot{0.5F};
@@ -86,6 +88,7 @@ private:
     mutable std::optional<std::uint64_t> _parentId;
     mutable std::vector<Ref<Element>> _elements;
     mutable std::size_t _componentsSeen = 0;
+    mutable Ref<Component> _lastComponent;
 };
 
 }  // namespace platform

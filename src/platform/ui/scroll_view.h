@@ -9,10 +9,10 @@ namespace platform {
 class ScrollView final : public Touchable {
 public:
     void Describe(Fields& fields) override;
-    void Check() const override;
     void Arrange() override;
     void Affect(Appearance& appearance) const override;
     bool TakesDrag(Vec2 direction) const override;
+    void OnPress() override { StopMovement(); }
     void OnDrag(Vec2 delta) override;
     void OnDragEnd() override { _isDragged = false; }
     bool OnWheel(float notches) override;
@@ -37,8 +37,8 @@ private:
     void SetOffset(Vec2 offset);
 
     Vec2 _velocity{0}, _dragged{0};
-    Bounds _lastRange;
-    bool _isDragged = false;
+    Vec2 _lastSpare{0};
+    bool _isDragged = false, _hasMoved = false;
 };
 
 }  // namespace platform

@@ -54,6 +54,8 @@ private:
     Ref<Rect> _knob;
     Ref<Image> _track;
     Color _onColor, _offColor;
+    /// From the middle to either place of the knob.
+    float _throw = 0;
     bool _isOn = false;
 };
 

@@ -6,7 +6,7 @@ namespace platform {
 
 Bitmap Bitmap::FromSvg(std::string_view svg, glm::ivec2 size) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, size.x, size.y);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, size.x, 0);
     SDL_RWclose(source);
     if (!surface) return {};
     Bitmap bitmap(glm::min(size, glm::ivec2(surface->w, surface->h)));
@@ -22,7 +22,8 @@ Bitmap Bitmap::FromSvg(std::string_view svg, glm::ivec2 size) {
 
 bool Bitmap::IsOpaque() const {
     constexpr int NearlyOpaque = 250;
-    return std::ranges::all_of(pixels, [](glm::u8vec4 pixel) { return pixel.a >= NearlyOpaque; });
+    // The last row of a drawing is often only partly covered.
+    return std::all_of(pixels.begin(), pixels.end() - (size.y > 1 ? size.x : 0), [](glm::u8vec4 pixel) { return pixel.a >= NearlyOpaque; });
 }
 
 Bitmap Bitmap::Trimmed() const {

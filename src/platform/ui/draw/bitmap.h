@@ -12,7 +12,7 @@ struct Bitmap {
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {}
 
-    /// The drawing keeps its proportions, so it may leave a part of the last row or column. Empty if it is no SVG.
+    /// Scaled to the width and cut at the height. Empty if it is no SVG.
     static Bitmap FromSvg(std::string_view svg, glm::ivec2 size);
 
     glm::u8vec4& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }

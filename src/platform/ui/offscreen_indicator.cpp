@@ -1,0 +1,43 @@
+#include "platform/ui/offscreen_indicator.h"
+
+#include "platform/render/camera.h"
+#include "platform/ui/rect.h"
+
+namespace platform {
+
+REGISTER_COMPONENT(OffscreenIndicator);
+
+void OffscreenIndicator::Describe(Fields& fields) {
+    fields.Add("marker", _marker);
+    fields.Add("offset", _offset);
+    fields.Add("margin", _margin);
+}
+
+bool OffscreenIndicator::IsShown() const {
+    return _shown && _shown->IsActive();
+}
+
+void OffscreenIndicator::OnDisable() {
+    if (_shown) _shown->SetActive(false);
+}
+
+void OffscreenIndicator::OnDestroy() {
+    if (_shown) _shown->Destroy();
+}
+
+void OffscreenIndicator::LateUpdate() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return OnDisable();
+    const Vec3 seen = camera->WorldToScreen(GetObject().Position() + _offset);
+    if (seen.z > 0 && Bounds{{0, 0}, ScreenSize}.Contains(Vec2(seen))) return OnDisable();
+
+    Vec2 way = Normalized((Vec2(seen) - ScreenSize / 2.0F) * (seen.z > 0 ? 1.0F : -1.0F));
+    if (way == Vec2(0)) way = {0, -1};
+    const Vec2 toEdge = (ScreenSize / 2.0F - _margin) / glm::max(glm::abs(way), 1e-4F);
+    if (!_shown) _shown = Instantiate(_marker);
+    _shown->SetActive(true);
+    Rect::Of(*_shown->Find("Marker")).SetAnchoredPosition(way * std::min(toEdge.x, toEdge.y));
+    _shown->Find("Arrow")->SetLocalEulerAngles({0, 0, std::atan2(way.y, way.x) * RadiansToDegrees});
+}
+
+}  // namespace platform

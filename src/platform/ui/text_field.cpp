@@ -1,0 +1,61 @@
+#include "platform/ui/text_field.h"
+
+#include "platform/core/time.h"
+#include "platform/input/pointer.h"
+#include "platform/ui/draw/painter.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/text/markup.h"
+
+namespace platform {
+
+REGISTER_COMPONENT(TextField);
+
+void TextField::Describe(Fields& fields) {
+    Touchable::Describe(fields);
+    fields.Child("label", _label);
+    fields.Add("maxLength", _maxLength);
+}
+
+void TextField::OnCreate() {
+    _label->SetRich(false);
+    _label->SetText(_text);
+}
+
+void TextField::SetText(std::string text) {
+    if (text == _text) return;
+    _text = text;
+    _label->SetText(text);
+    onValueChanged.Raise(text);
+}
+
+void TextField::SetEditing(bool isEditing) {
+    if (std::exchange(_isEditing, isEditing) != isEditing) Use<Pointer>().wantsKeyboard = isEditing;
+}
+
+void TextField::Update() {
+    if (_isEditing && Pointer::WasPressed() && Use<Interface>().HitAt(Pointer::Position()).touchable != this) {
+        SetEditing(false);
+    }
+    if (!_isEditing || Pointer::Typed().empty()) return;
+    std::vector<Letter> letters = ParseLetters(_text, false);
+    for (const Letter& typed : ParseLetters(Pointer::Typed(), false)) {
+        if (typed.code == Pointer::Enter) SetEditing(false);
+        if (!_isEditing) break;
+        if (typed.code == Pointer::Backspace && !letters.empty()) letters.pop_back();
+        if (typed.code >= ' ' && std::ssize(letters) < _maxLength) letters.push_back(typed);
+    }
+    std::string text;
+    for (const Letter& letter : letters) text += EncodeUtf8(letter.code);
+    SetText(text);
+}
+
+void TextField::Paint(Painter& painter) const {
+    constexpr float CaretWidth = 6;
+    if (!_isEditing || Repeat(Time::RealNow(), 1) > 0.6F) return;
+    const Vec3 end = _label->GetObject().TransformPoint(Vec3(_label->InkBounds().At({1, 0.5F}), 0));
+    const Vec2 middle(GetObject().InverseTransformPoint(end));
+    const float half = _label->FontSize() / 2;
+    painter.Fill({middle + Vec2(CaretWidth, -half), middle + Vec2(2 * CaretWidth, half)}, {_label->color});
+}
+
+}  // namespace platform
