@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
     /// Off for anything that a player typed.
     void SetRich(bool isRich);
     TextFit Fit() const { return _fit; }
+    /// On one line and at its full size.
+    float NaturalWidth() const;
     /// Caps the width that a fitted text takes.
     void SetWidthLimit(float width) { _widthLimit = width; }
     /// The room that the text takes up, in its object's space.
@@ -45,18 +48,18 @@ public:
     bool Overflows() const;
 
 private:
-    /// The text broken into lines for a rectangle of that size.
-    const TextBlock& Block(Vec2 room) const;
+    /// The text broken into lines for its rectangle.
+    const TextBlock& Block() const;
+    TextBlock& Measured() const;
 
     TextStyle _style;
     Alignment _align;
     TextFit _fit = TextFit::None;
-    float _widthLimit = ScreenSize.x, _maxWidth = ScreenSize.x;
+    float _widthLimit = std::numeric_limits<float>::max(), _maxWidth = ScreenSize.x;
     bool _wraps = true, _isRich = true;
     std::string _key;
     mutable std::string _text, _language;
     mutable std::unique_ptr<TextBlock> _block;
-    mutable std::optional<float> _naturalWidth;
 };
 
 }  // namespace platform

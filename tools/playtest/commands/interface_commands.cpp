@@ -1,0 +1,149 @@
+#include "platform/assets/templates.h"
+#include "platform/ui/ui.h"
+#include "tools/playtest/command.h"
+#include "tools/playtest/touch.h"
+
+namespace playtest {
+namespace {
+
+Vec2 ReadPoint(Arguments& arguments) {
+    const float x = arguments.Number();
+    return {x, arguments.Number()};
+}
+
+/// With `isWhole`, also those that a scroll view or the edge of the screen cuts off.
+std::vector<const Text*> VisibleTexts(bool isWhole) {
+    Use<Interface>().RebuildLayout();
+    std::vector<const Text*> texts;
+    for (const auto& [rect, appearance] : Use<Interface>().OnScreen()) {
+        const Text* text = rect->Get<Text>();
+        if (!text || !text->IsEnabled() || text->color.a * appearance.tint.a <= 0 || text->GetText().empty()) continue;
+        if (isWhole || appearance.transform.Around(text->InkBounds()).Overlaps(appearance.clip)) texts.push_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> Overflows() {
+    std::vector<std::string> found;
+    for (const Text* text : VisibleTexts(true)) {
+        if (text->Overflows()) found.push_back(ElementPath(text->GetObject()) + ": " + text->PlainText());
+    }
+    return found;
+}
+
+struct Preview final : Module {
+    Ref<Object> stage;
+};
+
+}  // namespace
+
+PLAYTEST_COMMAND("tap", "Component.field|PATH") {
+    const std::string name = arguments.Rest();
+    const std::string obstacle = TryTap(driver, FindElements(name));
+    if (!obstacle.empty()) Fail("{} {}", name, obstacle);
+}
+
+PLAYTEST_COMMAND("until tappable", "Component.field|PATH [SECONDS]") {
+    const std::string name = arguments.Word();
+    const auto isTappable = [&] {
+        const std::vector<Shown> onScreen = Use<Interface>().OnScreen();
+        return std::ranges::any_of(FindElements(name), [&](const Object* object) {
+            const Reach reach = ReachFor(*object, onScreen);
+            return reach.obstacle.empty() && Interface::HitAt(reach.point, onScreen).touchable;
+        });
+    };
+    driver.RunUntil(isTappable, arguments.Number(Driver::DefaultTimeout), name + " to be tappable");
+}
+
+PLAYTEST_COMMAND("press", "X Y") {
+    Use<Pointer>().Press(ReadPoint(arguments));
+    driver.Step();
+}
+
+PLAYTEST_COMMAND("move", "X Y") {
+    Use<Pointer>().Move(ReadPoint(arguments));
+    driver.Step();
+}
+
+PLAYTEST_COMMAND("release", "") {
+    Use<Pointer>().Release();
+    driver.Step();
+}
+
+PLAYTEST_COMMAND("wheel", "NOTCHES") {
+    Use<Pointer>().Scroll(arguments.Number());
+    driver.Step();
+}
+
+PLAYTEST_COMMAND("type", "TEXT") {
+    std::string text = arguments.Rest();
+    for (const auto& [escape, key] : {std::pair("\\b", Pointer::Backspace), std::pair("\\n", Pointer::Enter)}) {
+        for (std::size_t at = 0; (at = text.find(escape, at)) != std::string::npos;) text.replace(at, 2, 1, key);
+    }
+    Use<Pointer>().Type(text);
+    driver.Step();
+}
+
+PLAYTEST_COMMAND("scroll-to", "Component.field|PATH") {
+    const std::string name = arguments.Rest();
+    for (Object* object : FindElements(name)) {
+        ScrollView* view = object->IsActive() ? object->GetInParent<ScrollView>() : nullptr;
+        if (!view) continue;
+        const Rect& content = *view->content;
+        const Vec2 room = content.Parent()->Size();
+        const Vec2 middle = Vec2(content.GetObject().InverseTransformPoint(Rect::Of(*object).WorldCenter())) -
+                            content.LocalBounds().min;
+        view->SetNormalizedPosition((middle - room / 2.0F) / glm::max(content.Size() - room, 1.0F));
+        return driver.Step();
+    }
+    Fail("{} is in no scroll view", name);
+}
+
+PLAYTEST_COMMAND("buttons", "") {
+    std::vector<std::string> paths;
+    for (const Object* object : TappableElements()) {
+        if (!object->Get<ScrollView>()) paths.push_back(ElementPath(*object));
+    }
+    ReportList(paths);
+}
+
+PLAYTEST_COMMAND("texts", "") {
+    std::vector<std::string> texts;
+    for (const Text* text : VisibleTexts(false)) texts.push_back(text->PlainText());
+    ReportList(texts);
+}
+
+PLAYTEST_COMMAND("expect-text", "TEXT") {
+    const std::string wanted = arguments.Rest();
+    for (const Text* text : VisibleTexts(false)) {
+        if (text->PlainText().find(wanted) != std::string::npos) return;
+    }
+    Fail("no visible text contains \"{}\"", wanted);
+}
+
+PLAYTEST_COMMAND("overflows", "") {
+    ReportList(Overflows());
+}
+
+PLAYTEST_COMMAND("expect-fits", "") {
+    if (const auto found = Overflows(); !found.empty()) Fail("these texts do not fit: {}", fmt::join(found, "; "));
+}
+
+PLAYTEST_PREPARATION("preview", "TEMPLATE") {
+    constexpr int OverThePages = 450;
+    driver.SkipBoot();
+    Ref<Object>& stage = Use<Preview>().stage;
+    if (stage) stage->Destroy();
+    stage = Object::Create("Preview");
+    stage->Add<Canvas>([](Canvas& canvas) { canvas.order = OverThePages; });
+    Instantiate("kit/backdrop", stage);
+    const Object* page = Instantiate(arguments.Word(), stage);
+    driver.Step();
+    if (CanvasGroup* group = page->Get<CanvasGroup>()) {
+        group->alpha = 1;
+        group->blocksTouches = true;
+    }
+    driver.Step();
+}
+
+}  // namespace playtest

@@ -1,0 +1,111 @@
+#include "tools/playtest/touch.h"
+
+#include <regex>
+
+#include "platform/input/pointer.h"
+#include "platform/scene/scenes.h"
+
+namespace playtest {
+namespace {
+
+std::string PathStep(const Object& object) {
+    if (!object.Parent()) return object.Name();
+    std::vector<Object*> equals = object.Parent()->Children();
+    std::erase_if(equals, [&](const Object* other) { return other->Name() != object.Name() || !other->IsActiveSelf(); });
+    if (equals.size() < 2) return object.Name();
+    return fmt::format("{}[{}]", object.Name(), std::ranges::find(equals, &object) - equals.begin());
+}
+
+/// As in a template's references, the steps before the last may leave objects out.
+bool Matches(const Object* object, std::string_view path) {
+    for (bool isLast = true; object; object = object->Parent(), isLast = false) {
+        const std::size_t slash = path.rfind('/');
+        const std::string_view step = path.substr(slash + 1);
+        const bool isNamed = step == object->Name() || (step.ends_with(']') && step.starts_with(object->Name()) &&
+                                                        (step == PathStep(*object) || step == PathStep(*object) + "[0]"));
+        if (!isNamed && isLast) return false;
+        if (!isNamed) continue;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+    }
+    return false;
+}
+
+void CollectMatches(const Object& parent, std::string_view path, std::vector<Object*>& found) {
+    for (Object* child : parent.Children()) {
+        if (Matches(child, path)) found.push_back(child);
+        CollectMatches(*child, path, found);
+    }
+}
+
+}  // namespace
+
+std::vector<Object*> FindElements(std::string_view name) {
+    std::vector<Object*> found;
+    const std::string text(name);
+    std::smatch field;
+    if (!std::regex_match(text, field, std::regex(R"((\w+)(?:\[(\d{1,6})\])?\.(\w+))"))) {
+        for (const Object* root : SceneRoots()) CollectMatches(*root, name, found);
+        return found;
+    }
+    int index = 0;
+    for (Component* component : FindComponents<Component>(!field[2].matched)) {
+        if (ComponentTypeName(*component) != field.str(1)) continue;
+        if (field[2].matched && index++ != std::stoi(field.str(2))) continue;
+        if (Object* object = FindReferencedObject(*component, field.str(3))) found.push_back(object);
+    }
+    return found;
+}
+
+std::string ElementPath(const Object& object) {
+    return object.Parent() ? ElementPath(*object.Parent()) + "/" + PathStep(object) : object.Name();
+}
+
+Reach ReachFor(const Object& object, const std::vector<Shown>& onScreen) {
+    const auto objectOf = [](const Shown& shown) { return &shown.rect->GetObject(); };
+    const auto shown = std::ranges::find(onScreen, &object, objectOf);
+    if (shown == onScreen.end()) return {{}, "is hidden"};
+    const Vec2 point = shown->appearance.touchTransform.Apply(shown->rect->LocalBounds().Center());
+    if (!shown->appearance.clip.Contains(point)) return {point, "is off the screen"};
+    if (!shown->appearance.blocksTouches) return {point, "is in a group that takes no touches"};
+    const Object* hit = Interface::HitAt(point, onScreen).object;
+    if (hit && !hit->IsBelow(&object) && std::ranges::find(onScreen, hit, objectOf) > shown) {
+        return {point, "is covered by " + ElementPath(*hit)};
+    }
+    return {point, ""};
+}
+
+std::vector<Object*> TappableElements() {
+    const std::vector<Shown> onScreen = Use<Interface>().OnScreen();
+    std::vector<Object*> tappable;
+    for (const auto& [rect, appearance] : onScreen) {
+        const Touchable* touchable = rect->Get<Touchable>();
+        const Vec2 middle = appearance.touchTransform.Apply(rect->LocalBounds().Center());
+        if (touchable && Interface::HitAt(middle, onScreen).touchable == touchable) tappable.push_back(&rect->GetObject());
+    }
+    return tappable;
+}
+
+void TapAt(Driver& driver, Vec2 point) {
+    Use<Pointer>().Press(point);
+    driver.Step();
+    Use<Pointer>().Release();
+    driver.Step();
+}
+
+std::string TryTap(Driver& driver, const std::vector<Object*>& candidates) {
+    Use<Interface>().RebuildLayout();
+    const std::vector<Shown> onScreen = Use<Interface>().OnScreen();
+    std::string obstacle = "does not exist";
+    for (const Object* object : candidates) {
+        const Reach reach = ReachFor(*object, onScreen);
+        if (reach.obstacle.empty()) {
+            TapAt(driver, reach.point);
+            return "";
+        }
+        if (object == candidates.front() || obstacle == "is hidden") obstacle = reach.obstacle;
+    }
+    return obstacle;
+}
+
+}  // namespace playtest
