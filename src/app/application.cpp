@@ -6,6 +6,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/services/local/data_folder.h"
 #include "platform/services/local/local_services.h"
+#include "platform/ui/screens/service_screens.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ Application::Application(const Settings& settings) {
     if (settings.now) Use<WallClock>().StartAt(*settings.now);
     const auto dataFolder = settings.dataFolder.empty() ? DataFolder::DefaultPath() : settings.dataFolder;
     InstallLocalServices({dataFolder, settings.remoteConfig, settings.isLive});
+    Use<ServiceScreens>();
     if (settings.isLive) Install<AudioOutput>(AudioOutput::Target::Speakers);
 }
 

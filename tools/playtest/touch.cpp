@@ -11,7 +11,8 @@ namespace {
 std::string PathStep(const Object& object) {
     if (!object.Parent()) return object.Name();
     std::vector<Object*> equals = object.Parent()->Children();
-    std::erase_if(equals, [&](const Object* other) { return other->Name() != object.Name() || !other->IsActiveSelf(); });
+    std::erase_if(equals,
+                  [&](const Object* other) { return other->Name() != object.Name() || !other->IsActiveSelf(); });
     if (equals.size() < 2) return object.Name();
     return fmt::format("{}[{}]", object.Name(), std::ranges::find(equals, &object) - equals.begin());
 }
@@ -21,8 +22,9 @@ bool Matches(const Object* object, std::string_view path) {
     for (bool isLast = true; object; object = object->Parent(), isLast = false) {
         const std::size_t slash = path.rfind('/');
         const std::string_view step = path.substr(slash + 1);
-        const bool isNamed = step == object->Name() || (step.ends_with(']') && step.starts_with(object->Name()) &&
-                                                        (step == PathStep(*object) || step == PathStep(*object) + "[0]"));
+        const bool isNamed =
+            step == object->Name() || (step.ends_with(']') && step.starts_with(object->Name()) &&
+                                       (step == PathStep(*object) || step == PathStep(*object) + "[0]"));
         if (!isNamed && isLast) return false;
         if (!isNamed) continue;
         if (slash == std::string_view::npos) return true;
@@ -81,7 +83,8 @@ std::vector<Object*> TappableElements() {
     for (const auto& [rect, appearance] : onScreen) {
         const Touchable* touchable = rect->Get<Touchable>();
         const Vec2 middle = appearance.touchTransform.Apply(rect->LocalBounds().Center());
-        if (touchable && Interface::HitAt(middle, onScreen).touchable == touchable) tappable.push_back(&rect->GetObject());
+        if (touchable && Interface::HitAt(middle, onScreen).touchable == touchable)
+            tappable.push_back(&rect->GetObject());
     }
     return tappable;
 }

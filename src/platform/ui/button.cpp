@@ -41,7 +41,8 @@ void Button::Affect(Appearance& appearance) const {
     // One that covers the screen is the ground behind a dialog, which should keep still.
     if (GetRect().Width() >= ScreenSize.x && GetRect().Height() > ScreenSize.y / 2) return;
     const float scale = Mix(1, _pressScale, depth);
-    appearance.transform = appearance.transform * Affine{{scale, 0}, {0, scale}, GetRect().LocalBounds().Center() * (1 - scale)};
+    appearance.transform =
+        appearance.transform * Affine{{scale, 0}, {0, scale}, GetRect().LocalBounds().Center() * (1 - scale)};
     appearance.tint = appearance.tint * Mix(Color{}, SunkTint, depth);
 }
 

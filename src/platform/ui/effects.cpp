@@ -41,7 +41,8 @@ bool Shine::IsPlaying() const {
 void Shine::Paint(Painter& painter) const {
     const Image* image = IsPlaying() ? Get<Image>() : nullptr;
     if (!image || !image->IsEnabled()) return;
-    const float progress = Repeat(static_cast<float>(Time::PreciseRealNow() - *_startedAt), _duration + _pause) / _duration;
+    const float progress =
+        Repeat(static_cast<float>(Time::PreciseRealNow() - *_startedAt), _duration + _pause) / _duration;
     if (progress >= 1) return;
     const Bounds area = GetRect().LocalBounds();
     const Vec2 way = Normalized(Vec2(1, -0.45F));

@@ -22,7 +22,7 @@ private:
     float _duration = 0.7F;
     /// Between two sweeps.
     float _pause = 1.6F;
-    float _strength = 0.55F;
+    float _strength = 0.42F;
     bool _loop = true, _playAtStart = false;
     std::optional<double> _startedAt;
 };

@@ -50,7 +50,9 @@ void Image::Paint(Painter& painter) const {
 
 void Image::PaintSector(Painter& painter, const Bounds& area, float amount) const {
     const Vec2 mirror(fill == FillDirection::Clockwise ? 1 : -1, 1);
-    const auto onwards = [&](float turns) { return Vec2(std::cos(turns * 2 * Pi), -std::sin(turns * 2 * Pi)) * mirror; };
+    const auto onwards = [&](float turns) {
+        return Vec2(std::cos(turns * 2 * Pi), -std::sin(turns * 2 * Pi)) * mirror;
+    };
     // Only up to half a turn is convex.
     for (const float from : {0.0F, 0.5F}) {
         if (amount <= from) return;

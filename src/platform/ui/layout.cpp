@@ -24,7 +24,8 @@ std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
         if (!child->IsActiveSelf() || child->IsDoomed()) continue;
         Rect& rect = Rect::Of(*child);
         if (rect.ignoreLayout) continue;
-        items.push_back({&rect, rect.Size() * (childScale ? glm::abs(Vec2(child->LocalScale())) : Vec2(1)), child->Id()});
+        items.push_back(
+            {&rect, rect.Size() * (childScale ? glm::abs(Vec2(child->LocalScale())) : Vec2(1)), child->Id()});
     }
     if (reverse) std::ranges::reverse(items);
     return items;
@@ -57,7 +58,8 @@ void LayoutGroup::Put(const Item& item, Vec2 lowerLeft) {
 
 void LayoutGroup::Unstretch(Rect& child, int axis) {
     Vec2 max = child.AnchorMax();
-    if (std::exchange(max[axis], child.AnchorMin()[axis]) != child.AnchorMin()[axis]) child.SetAnchors(child.AnchorMin(), max);
+    if (std::exchange(max[axis], child.AnchorMin()[axis]) != child.AnchorMin()[axis])
+        child.SetAnchors(child.AnchorMin(), max);
 }
 
 void LineLayout::Describe(Fields& fields) {

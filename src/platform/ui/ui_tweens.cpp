@@ -9,7 +9,9 @@ namespace {
 /// `value` is a member of `target`, with which the tween ends.
 template <class T>
 Tween TweenMember(const Owner* owner, const Owner& target, T& value, T to, float duration) {
-    return TweenTo(owner, [&value] { return value; }, [&value](T now) { value = now; }, to, duration).SetTarget(&target);
+    return TweenTo(
+               owner, [&value] { return value; }, [&value](T now) { value = now; }, to, duration)
+        .SetTarget(&target);
 }
 
 Tween TweenAnchoredAxis(const Owner* owner, Rect& rect, int axis, float to, float duration) {

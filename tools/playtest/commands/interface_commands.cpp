@@ -130,7 +130,7 @@ PLAYTEST_COMMAND("expect-fits", "") {
 }
 
 PLAYTEST_PREPARATION("preview", "TEMPLATE") {
-    constexpr int OverThePages = 450;
+    static constexpr int OverThePages = 450;
     driver.SkipBoot();
     Ref<Object>& stage = Use<Preview>().stage;
     if (stage) stage->Destroy();

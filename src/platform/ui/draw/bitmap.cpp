@@ -23,7 +23,8 @@ Bitmap Bitmap::FromSvg(std::string_view svg, glm::ivec2 size) {
 bool Bitmap::IsOpaque() const {
     constexpr int NearlyOpaque = 250;
     // The last row of a drawing is often only partly covered.
-    return std::all_of(pixels.begin(), pixels.end() - (size.y > 1 ? size.x : 0), [](glm::u8vec4 pixel) { return pixel.a >= NearlyOpaque; });
+    return std::all_of(pixels.begin(), pixels.end() - (size.y > 1 ? size.x : 0),
+                       [](glm::u8vec4 pixel) { return pixel.a >= NearlyOpaque; });
 }
 
 Bitmap Bitmap::Trimmed() const {

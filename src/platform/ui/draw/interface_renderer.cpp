@@ -20,7 +20,8 @@ void PaintEffects(Painter& painter, const Object& object) {
     }
     for (const EffectQuad& quad : quads) {
         std::array<Painter::Corner, 4> corners;
-        for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = {Vec2(quad.corners[i]), quad.Uv(static_cast<int>(i))};
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i] = {Vec2(quad.corners[i]), quad.Uv(static_cast<int>(i))};
         painter.DrawLoose(Use<Graphics>().EffectAtlas(), corners, quad.Premultiplied());
     }
 }

@@ -62,8 +62,10 @@ void PaintSprite(Painter& painter, const Sprite& sprite, const Bounds& area, con
     }
     const Bounds fitted = FitInside(area, sprite->size);
     const float scale = fitted.Size().x / sprite->size.x * painter.PixelScale();
-    painter.Draw(Rasterised(painter.GetAtlas(), *sprite, scale),
-                 stretch || sprite->border ? Bounds{painter.Snap(area.min), painter.Snap(area.max)} : Snapped(painter, fitted), ink);
+    painter.Draw(
+        Rasterised(painter.GetAtlas(), *sprite, scale),
+        stretch || sprite->border ? Bounds{painter.Snap(area.min), painter.Snap(area.max)} : Snapped(painter, fitted),
+        ink);
 }
 
 }  // namespace platform

@@ -37,7 +37,8 @@ private:
         }
     }
     void LightUpTo(int last) {
-        for (const Object* star : GetObject().Children()) star->Get<Image>()->sprite = star->SiblingIndex() <= last ? lit : unlit;
+        for (const Object* star : GetObject().Children())
+            star->Get<Image>()->sprite = star->SiblingIndex() <= last ? lit : unlit;
     }
 
     Sprite lit, unlit;

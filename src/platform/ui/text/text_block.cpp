@@ -29,7 +29,8 @@ void PaintGlyph(Painter& painter, const TextBlock::Glyph& glyph, Vec2 pen, float
     const float quarterPixels = std::max(std::round(size * pixelScale * 4), 4.0F);
     const float growthEighths = std::round(growth * quarterPixels * 2);
     const auto bits = [](float value, int place) { return static_cast<std::uint64_t>(value) << place; };
-    const Atlas::Key key{glyph.font, glyph.letter.code | bits(shift, 22) | bits(quarterPixels, 26) | bits(growthEighths, 44)};
+    const Atlas::Key key{glyph.font,
+                         glyph.letter.code | bits(shift, 22) | bits(quarterPixels, 26) | bits(growthEighths, 44)};
     const AtlasRegion* region = painter.GetAtlas().Find(key);
     if (!region) {
         const Font::Glyph drawn =
@@ -100,19 +101,22 @@ void TextBlock::Fit(Vec2 newRoom, bool wraps) {
         const float height = static_cast<float>(lines.size() - 1) * style.lineHeight +
                              (lines.size() > 1 ? 1 : style.font->CapHeight() * TightLine);
         if ((Widest() * size <= limit.x && height * size <= limit.y) || size <= SmallestSize || glyphs.empty()) return;
-        size = size > TextStyle::ReadableSize ? std::max(size * ShrinkStep, TextStyle::ReadableSize) : size * ShrinkStep;
+        size =
+            size > TextStyle::ReadableSize ? std::max(size * ShrinkStep, TextStyle::ReadableSize) : size * ShrinkStep;
     }
 }
 
 Bounds TextBlock::Extent(const Bounds& area, Vec2 align) const {
-    const Vec2 extent(Widest() * size, std::min(static_cast<float>(lines.size()) * style.lineHeight * size, area.Size().y));
+    const Vec2 extent(Widest() * size,
+                      std::min(static_cast<float>(lines.size()) * style.lineHeight * size, area.Size().y));
     const Vec2 corner = area.min + (area.Size() - extent) * align;
     return {corner, corner + extent};
 }
 
 void TextBlock::Paint(Painter& painter, const Bounds& area, Vec2 align, Color color) const {
     const float capitals = style.font->CapHeight() * size, step = style.lineHeight * size;
-    const float firstBaseline = Extent(area, align).Center().y + (static_cast<float>(lines.size() - 1) * step - capitals) / 2;
+    const float firstBaseline =
+        Extent(area, align).Center().y + (static_cast<float>(lines.size() - 1) * step - capitals) / 2;
     const auto forEachGlyph = [&](auto paint) {
         Vec2 pen(0, firstBaseline);
         for (const Line& line : lines) {
@@ -138,7 +142,8 @@ void TextBlock::Paint(Painter& painter, const Bounds& area, Vec2 align, Color co
             const Vec2 middle = pen + Vec2(IconAdvance * size, capitals) * 0.5F, half(IconSize * size / 2);
             PaintSprite(painter, letter.icon, {middle - half, middle + half}, {Color{}.WithAlpha(color.a)});
         } else {
-            PaintGlyph(painter, glyph, pen, size, 0, letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color);
+            PaintGlyph(painter, glyph, pen, size, 0,
+                       letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color);
         }
     });
 }
