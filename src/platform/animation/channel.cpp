@@ -6,6 +6,8 @@
 #include <array>
 
 #include "platform/animation/two_bone_reach.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace platform {
 
@@ -20,6 +22,12 @@ Vec4 Pack(float value) {
 }
 Vec4 Pack(bool value) {
     return Pack(value ? 1.0F : 0.0F);
+}
+Vec4 Pack(Vec2 value) {
+    return {value, 0, 0};
+}
+Vec4 Pack(Color value) {
+    return value.ToVec4();
 }
 Vec4 Pack(Vec3 value) {
     return {value, 0};
@@ -62,6 +70,21 @@ const std::array Properties{
     Property<Object>(
         "active", Same, [](const Object& object) { return object.IsActiveSelf(); },
         [](Object& object, Vec4 value) { object.SetActive(value.x > 0.5F); }),
+    Property<Rect>(
+        "offset", MirrorPoint, [](const Rect& rect) { return rect.AnchoredPosition(); },
+        [](Rect& rect, Vec4 value) { rect.SetAnchoredPosition(value); }),
+    Property<Rect>(
+        "size", Same, [](const Rect& rect) { return rect.Size(); },
+        [](Rect& rect, Vec4 value) { rect.SetSize(value); }),
+    Property<CanvasGroup>(
+        "alpha", Same, [](const CanvasGroup& group) { return group.alpha; },
+        [](CanvasGroup& group, Vec4 value) { group.alpha = value.x; }),
+    Property<Graphic>(
+        "color", Same, [](const Graphic& graphic) { return graphic.color; },
+        [](Graphic& graphic, Vec4 value) { graphic.color = {value.r, value.g, value.b, value.a}; }),
+    Property<Image>(
+        "fill", Same, [](const Image& image) { return image.fillAmount; },
+        [](Image& image, Vec4 value) { image.fillAmount = value.x; }),
     Property<TwoBoneReach>(
         "bend", MirrorPoint, [](const TwoBoneReach& reach) { return reach.bend; },
         [](TwoBoneReach& reach, Vec4 value) { reach.bend = value; }),

@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include "platform/core/time.h"
+#include "platform/ui/canvas.h"
 #include "tests/support/world_test.h"
 
 namespace platform {
@@ -83,6 +84,19 @@ TEST_F(AnimatorTest, HoldsWhileDisabledAndRewindsWhenDeactivated) {
     animator->GetObject().SetActive(true);
     RunFrames();
     ExpectLidAt({0, 3, 0});
+}
+
+TEST_F(AnimatorTest, MovesAndFadesAnInterfaceElement) {
+    Use<Content>().Provide("animation/card", R"({
+        "clips": { "in": { "length": 0.2, "keys": [ { "time": 0, "Card.offset": [0, -300], "Card.alpha": 0 },
+                                                    { "time": 0.2, "Card.offset": [0, 40], "Card.alpha": 1 } ] } },
+        "layers": [ { "states": { "in": "in" } } ] })");
+    const Object* page = Build(R"({ "components": { "Canvas": {}, "Animator": { "graph": "card" } }, "children": [
+        { "name": "Card", "components": { "Rect": ["bottom", 0, 0, 100, 100], "CanvasGroup": {} } } ] })");
+    RunSeconds(0.1F);
+    EXPECT_NEAR(page->Find("Card")->Get<CanvasGroup>()->alpha, 0.5F, 0.01F);
+    RunSeconds(0.2F);
+    EXPECT_NEAR(page->Find("Card")->Position().y, 90, 0.01F);
 }
 
 TEST_F(AnimatorTest, RefusesUnknownNames) {
