@@ -40,6 +40,7 @@ private:
     void OnRewardEarned();
     void OnRewardedEnded();
     void OnInterstitialClosed();
+    void RequestBanner(std::string_view unit);
     void OnBannerLoaded();
     void OnBannerStateChanged(bool active);
     void OnHasNoAdsChange(bool value);

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/analytics.h"
+
 namespace game::analytics {
 
-/// Empty for none.
-using EventId = std::string;
-enum class FlowType { Source = 1, Sink = 2 };
-enum class FlowReason { RewardedVideoAd = 0, InAppPurchase = 2, Progression = 3, Other = 5 };
+using platform::EventId;
+using platform::FlowReason;
+using FlowType = platform::FlowDirection;
 
 /// Every analytics event of the game goes through here. Without the service they are dropped.
 class AnalyticsController {

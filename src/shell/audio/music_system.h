@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/sound.h"
 #include "shell/game.h"
 
 namespace game::audio {
@@ -10,7 +11,6 @@ class SoundController;
 class MusicSystem final : public DataAsset {
 public:
     void Describe(Fields& fields) override;
-    void Check() const override;
 
     void Init();
     void PlayMenuMusic();
@@ -28,7 +28,7 @@ private:
     BoolVariable* isBulletTime = nullptr;
     BoolVariable* isMusicOn = nullptr;
     BoolVariable* isPlaying = nullptr;
-    std::string menuMusic;
+    SoundKey menuMusic;
 
     std::string _ambienceKey;
     Ref<SoundController> _lastPlayedMusic;

@@ -37,8 +37,8 @@ private:
 
     BoolVariable* _isMusicOn;
     BoolVariable* _isSoundEffectsOn;
+    /// Its children are the active sounds.
     Ref<Object> _soundParent;
-    std::vector<Ref<SoundController>> _activeSounds;
     std::map<std::string, int, std::less<>> _lastPlayedIndex;
     Random _random;
 };

@@ -47,6 +47,7 @@ private:
     IntVariable* currentMissionIndex = nullptr;
     BoolVariable* isMusicOn = nullptr;
     BoolVariable* isSoundOn = nullptr;
+    BoolVariable* isVibrationOn = nullptr;
     BoolVariable* NewTutorialEnabled = nullptr;
 
     LoadHandle _menuSceneInstance;

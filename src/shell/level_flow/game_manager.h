@@ -41,6 +41,8 @@ private:
     audio::MusicSystem* musicSystem = nullptr;
     save::SaveLoadManager* saveLoadManager = nullptr;
     BoolVariable* isPlaying = nullptr;
+    BoolVariable* bannerVisibility = nullptr;
+    IntVariable* currentMissionIndex = nullptr;
     EventChannel* backToMenuEvent = nullptr;
     EventChannel* restartEvent = nullptr;
     EventChannel* levelCompleteEvent = nullptr;

@@ -30,6 +30,7 @@ public:
 
 private:
     Routine RequestPermission();
+    void Schedule(Notice notice, std::string_view titleKey, std::string_view textKey);
 
     std::vector<DataAsset*> sources;
 };

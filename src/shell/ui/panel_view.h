@@ -23,6 +23,7 @@ public:
 
     /// From the start of Show until the start of Hide.
     bool Visible() const { return _isVisible; }
+    bool IsFading() const { return _fade.IsActive(); }
     /// Whether it takes touches.
     bool Interactable() const;
     void SetInteractable(bool isInteractable);

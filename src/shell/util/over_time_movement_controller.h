@@ -15,6 +15,7 @@ public:
 private:
     void OnCreate() override { SetEnabled(false); }
     void Update() override;
+    void Arrive();
 
     /// Metres a second.
     float movementSpeed = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/sound.h"
 #include "shell/game.h"
 
 namespace platform {
@@ -23,14 +24,17 @@ public:
     Ref<Object> flowTarget;
 
 private:
+    void Count(int value);
     void ShowValue(int value);
 
     IntVariable* currencyVariable = nullptr;
     Ref<Text> currencyValueText;
-    std::string fillSound;
+    SoundKey fillSound;
 
     Tween _tween;
     int _lastCurrencyValue = 0;
+    int _shownValue = 0;
+    double _lastSoundTime = 0;
 };
 
 }  // namespace game::ui

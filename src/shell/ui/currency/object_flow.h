@@ -5,6 +5,8 @@
 
 namespace game::ui {
 
+using CoinPool = util::ObjectPool<Ref<Object>>;
+
 /// One coin on one leg of its way.
 struct FlowObject {
     enum class State { Explosion, Flow, Delay };
@@ -14,6 +16,7 @@ struct FlowObject {
     bool Move();
 
     Ref<Object> transform;
+    CoinPool* pool = nullptr;
     Vec3 startPosition{0};
     Vec3 target{0};
     const Curve* curveX = nullptr;
@@ -48,6 +51,7 @@ private:
     void Update() override;
     /// True once it has landed.
     bool Advance(FlowObject& coin, int place);
+    CoinPool& PoolOf(const std::string& coinTemplate);
     void Recycle(const FlowObject& coin);
     void End();
 
@@ -61,8 +65,7 @@ private:
     Curve ExplosionCurveX, ExplosionCurveY, FlowCurveX, FlowCurveY;
 
     std::vector<FlowObject> _projectiles;
-    util::ObjectPool<Ref<Object>> _pool{[this] { return Ref<Object>(Instantiate(Projectile, &GetObject())); }};
-    std::string _pooledProjectile;
+    std::map<std::string, CoinPool> _pools;
     Callback<> _onEnd;
 };
 

@@ -4,6 +4,7 @@
 
 namespace platform {
 class Button;
+class Image;
 class Text;
 }  // namespace platform
 
@@ -28,7 +29,7 @@ private:
     void OnClick();
 
     Ref<Text> priceLabel;
-    Ref<Object> currencyIcon;
+    Ref<Image> currencyIcon;
 
     Callback<> _onPurchaseComplete;
     Callback<> _onNotEnough;

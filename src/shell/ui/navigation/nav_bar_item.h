@@ -25,7 +25,7 @@ public:
 private:
     void OnCreate() override;
     void OnClick();
-    void OnIndexChanged(int index);
+    void OnIndexChanged();
     void Animate();
 
     Ref<Image> background;

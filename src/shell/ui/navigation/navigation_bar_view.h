@@ -20,7 +20,7 @@ public:
     Ref<Object> missionItemPointTarget;
 
 private:
-    void OnDestroy() override;
+    void OnCreate() override;
 
     IntVariable* currentNavbarIndex = nullptr;
 };

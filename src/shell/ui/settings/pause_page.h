@@ -35,6 +35,8 @@ private:
     Ref<Object> content;
     Ref<Text> title;
     BoolVariable* isPlaying = nullptr;
+
+    bool _hasPaused = false;
 };
 
 }  // namespace game::ui

@@ -1,0 +1,107 @@
+#include "shell/boot/login_manager.h"
+
+#include "platform/scene/scenes.h"
+#include "platform/services/app_state.h"
+#include "platform/services/haptics.h"
+#include "platform/services/localization.h"
+#include "platform/services/remote_config.h"
+#include "shell/analytics/analytics_controller.h"
+#include "shell/audio/music_system.h"
+#include "shell/audio/sound_manager.h"
+#include "shell/notifications/notification_system.h"
+#include "shell/remote_config/ab_test_system.h"
+#include "shell/save/save_load_manager.h"
+#include "shell/ui/loading_panel.h"
+#include "shell/ui/navigation/navigation_bar_view.h"
+
+namespace game::boot {
+
+REGISTER_COMPONENT(LoginManager);
+
+using ui::LoadingPanel;
+using ui::NavigationBarView;
+using ui::PanelManager;
+
+namespace {
+constexpr float ConfigurationPollSeconds = 1;
+constexpr double ConfigurationWaitSeconds = 10;
+constexpr float TitleSeconds = 3;
+}  // namespace
+
+void LoginManager::Describe(Fields& fields) {
+    fields.Shared("saveLoadManager", saveLoadManager);
+    fields.Shared("abTestSystem", abTestSystem);
+    fields.Shared("notificationSystem", notificationSystem);
+    fields.Shared("musicSystem", musicSystem);
+    fields.Add("systems", systems);
+    fields.Require("menuSceneRef", menuSceneRef);
+    fields.Shared("currentMissionIndex", currentMissionIndex);
+    fields.Shared("isMusicOn", isMusicOn);
+    fields.Shared("isSoundOn", isSoundOn);
+    fields.Shared("isVibrationOn", isVibrationOn);
+    fields.Shared("NewTutorialEnabled", NewTutorialEnabled);
+}
+
+Routine LoginManager::StartUp() {
+    saveLoadManager->Init();
+    Use<Haptics>().SetEnabled(isVibrationOn->Get());
+    Use<AppState>().OnBackground.Listen(this, &LoginManager::OnBackground);
+    abTestSystem->Init();
+    notificationSystem->Init(*this);
+    Install<audio::SoundManager>(*isMusicOn, *isSoundOn);
+    musicSystem->Init();
+    analytics::AnalyticsController::GamePlayStarted();
+
+    co_await WaitForConfiguration();
+    abTestSystem->SetConfigs();
+    for (System* system : systems) system->Init(*this);
+
+    co_await OpenMenu();
+}
+
+Routine LoginManager::WaitForConfiguration() {
+    PanelManager::Get<LoadingPanel>()->SetInfo(Translate("connecting"));
+    const double waitStartTime = Time::PreciseNow();
+    do {
+        co_await Seconds(ConfigurationPollSeconds);
+    } while (Time::PreciseNow() - waitStartTime < ConfigurationWaitSeconds && !Use<RemoteConfig>().IsReady());
+}
+
+Routine LoginManager::OpenMenu() {
+    co_await LoadMenuScene();
+    const Ref<LoadingPanel> loading = PanelManager::Get<LoadingPanel>();
+    loading->Hide(TitleSeconds);
+    co_await NextFrame();
+
+    PanelManager::Get<NavigationBarView>()->Show(NavigationBarView::Tab::Mission);
+    co_await ui::UntilHidden(loading);
+}
+
+Routine LoginManager::LoadMenuScene() {
+    if (_isMenuLoaded) co_return;
+    co_await PanelManager::Get<LoadingPanel>()->LoadSceneWithRetry(menuSceneRef, "menu_loading", &_menuSceneInstance);
+    _isMenuLoaded = true;
+}
+
+Routine LoginManager::UnLoadMenuScene() {
+    if (!_isMenuLoaded) co_return;
+    // Hidden first, so that its open tab closes its page before the pages go.
+    if (auto* bar = PanelManager::Find<NavigationBarView>()) bar->Hide();
+    PanelManager::DestroyLoadedPages();
+    const LoadHandle unload = Use<Scenes>().UnloadAsync(_menuSceneInstance.LoadedScene());
+    PanelManager::Get<LoadingPanel>()->SetLoadingInfo(Translate("menu_loading"), unload);
+    co_await unload;
+    _isMenuLoaded = false;
+}
+
+void LoginManager::OnBackground() {
+    saveLoadManager->Save();
+    notificationSystem->ScheduleAllNotifications();
+}
+
+void LoginManager::OnDestroy() {
+    KillAllTweens();
+    saveLoadManager->Save();
+}
+
+}  // namespace game::boot

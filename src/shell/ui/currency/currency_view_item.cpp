@@ -1,0 +1,49 @@
+#include "shell/ui/currency/currency_view_item.h"
+
+#include "platform/services/localization.h"
+#include "platform/ui/text.h"
+#include "shell/audio/sound_manager.h"
+
+namespace game::ui {
+
+REGISTER_COMPONENT(CurrencyViewItem);
+
+void CurrencyViewItem::Describe(Fields& fields) {
+    fields.Require("currencyVariable", currencyVariable);
+    fields.Child("currencyValueText", currencyValueText);
+    fields.Child("flowTarget", flowTarget);
+    fields.Add("fillSound", fillSound);
+}
+
+void CurrencyViewItem::Init() {
+    Fill(true);
+    // The group separator is part of the language.
+    Use<Localization>().OnLanguageChanged.Remove(this);
+    Use<Localization>().OnLanguageChanged.Listen(this, [this] { ShowValue(_shownValue); });
+}
+
+void CurrencyViewItem::Fill(bool isInstant, float duration, float fillDelay) {
+    const int from = std::exchange(_lastCurrencyValue, currencyVariable->Get());
+    if (isInstant) return ShowValue(_lastCurrencyValue);
+
+    _tween.Kill();
+    _lastSoundTime = Time::PreciseRealNow();
+    _tween = TweenValue(this, from, _lastCurrencyValue, duration, [this](int value) { Count(value); })
+                 .SetDelay(fillDelay)
+                 .RealTime();
+}
+
+void CurrencyViewItem::Count(int value) {
+    if (!fillSound.empty() && Time::PreciseRealNow() - _lastSoundTime > SoundPlayInterval) {
+        audio::SoundManager::PlaySoundEffect(fillSound);
+        _lastSoundTime = Time::PreciseRealNow();
+    }
+    ShowValue(value);
+}
+
+void CurrencyViewItem::ShowValue(int value) {
+    _shownValue = value;
+    currencyValueText->SetText(FormatText("{0:n0}", value));
+}
+
+}  // namespace game::ui

@@ -1,0 +1,76 @@
+#include "shell/ui/developer/developer_page.h"
+
+#include "platform/ui/ui.h"
+#include "shell/ui/currency/currency_view.h"
+
+namespace game::ui {
+
+REGISTER_COMPONENT(DeveloperPage);
+
+namespace {
+constexpr int MoneyGift = 100'000;
+constexpr int GoldGift = 10'000;
+constexpr int MissionsPerChapter = 10;
+constexpr int LastMissionIndex = 69;
+constexpr float CountSeconds = 1;
+constexpr float CountDelay = 0.5F;
+}  // namespace
+
+void DeveloperPage::Describe(Fields& fields) {
+    fields.Child("creditButton", creditButton);
+    fields.Child("goldButton", goldButton);
+    fields.Child("clearCurrencyButton", clearCurrencyButton);
+    fields.Child("nextLevelButton", nextLevelButton);
+    fields.Child("previousLevelButton", previousLevelButton);
+    fields.Child("nextChapterButton", nextChapterButton);
+    fields.Child("previousChapterButton", previousChapterButton);
+    fields.Child("exitButton", exitButton);
+    fields.Child("infoChapterText", infoChapterText);
+    fields.Child("infoLevelText", infoLevelText);
+    fields.Shared("money", money);
+    fields.Shared("gold", gold);
+    fields.Shared("currentLevelIndex", currentLevelIndex, "currentMissionIndex");
+}
+
+void DeveloperPage::OnCreate() {
+    creditButton->onClick.Listen(this, [this] { AddCurrency(*money, MoneyGift); });
+    goldButton->onClick.Listen(this, [this] { AddCurrency(*gold, GoldGift); });
+    clearCurrencyButton->onClick.Listen(this, &DeveloperPage::ClearAllCurrency);
+    nextLevelButton->onClick.Listen(this, [this] { MoveLevelIndex(1); });
+    previousLevelButton->onClick.Listen(this, [this] { MoveLevelIndex(-1); });
+    nextChapterButton->onClick.Listen(this, [this] { MoveLevelIndex(MissionsPerChapter); });
+    previousChapterButton->onClick.Listen(this, [this] { MoveLevelIndex(-MissionsPerChapter); });
+    exitButton->onClick.Listen(this, &DeveloperPage::Hide);
+    currentLevelIndex->OnChanged.Listen(this, &DeveloperPage::CurrentLevelInfo);
+    CurrentLevelInfo();
+}
+
+void DeveloperPage::AddCurrency(IntVariable& balance, int amount) {
+    balance.Add(amount);
+    UpdateCurrencyView();
+}
+
+void DeveloperPage::ClearAllCurrency() {
+    money->Set(0);
+    gold->Set(0);
+    UpdateCurrencyView();
+}
+
+void DeveloperPage::UpdateCurrencyView() {
+    const auto* bar = PanelManager::Get<CurrencyView>();
+    bar->moneyView->Fill(false, CountSeconds, CountDelay);
+    bar->goldView->Fill(false, CountSeconds, CountDelay);
+}
+
+void DeveloperPage::MoveLevelIndex(int missions) {
+    const int index = currentLevelIndex->Get() + missions;
+    if (missions > 0 ? index <= LastMissionIndex : index >= 0) currentLevelIndex->Set(index);
+}
+
+void DeveloperPage::CurrentLevelInfo() {
+    const int index = currentLevelIndex->Get();
+    infoChapterText->SetText("C" + std::to_string(index / MissionsPerChapter + 1));
+    infoLevelText->SetText(" L" + std::to_string(index % MissionsPerChapter + 1));
+}
+
+}  // namespace game::ui

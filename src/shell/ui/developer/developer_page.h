@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/ui/page.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
+
+namespace game::ui {
+
+/// Cheats for testing, behind DeveloperPageButton.
+class DeveloperPage final : public Page {
+public:
+    void Describe(Fields& fields) override;
+
+    void Show() { View().Show(); }
+    void Hide() { View().Hide(); }
+
+private:
+    void OnCreate() override;
+    void AddCurrency(IntVariable& balance, int amount);
+    void ClearAllCurrency();
+    void UpdateCurrencyView();
+    /// Stays within the unique chapters.
+    void MoveLevelIndex(int missions);
+    void CurrentLevelInfo();
+
+    Ref<Button> creditButton, goldButton, clearCurrencyButton;
+    Ref<Button> nextLevelButton, previousLevelButton, nextChapterButton, previousChapterButton;
+    Ref<Button> exitButton;
+    Ref<Text> infoChapterText, infoLevelText;
+    IntVariable* money = nullptr;
+    IntVariable* gold = nullptr;
+    IntVariable* currentLevelIndex = nullptr;
+};
+
+}  // namespace game::ui

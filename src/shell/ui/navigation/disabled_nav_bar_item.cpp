@@ -1,0 +1,26 @@
+#include "platform/services/localization.h"
+#include "platform/ui/button.h"
+#include "shell/audio/sound_manager.h"
+#include "shell/ui/line_info_manager.h"
+
+namespace game::ui {
+
+/// On a tab without content.
+class DisabledNavBarItem final : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Child("itemButton", itemButton, "."); }
+
+private:
+    void OnCreate() override {
+        itemButton->onClick.Listen(this, [] {
+            audio::SoundManager::PlaySoundEffect("ui_error");
+            LineInfoManager::Show(Translate("coming_soon"));
+        });
+    }
+
+    Ref<Button> itemButton;
+};
+
+REGISTER_COMPONENT(DisabledNavBarItem);
+
+}  // namespace game::ui

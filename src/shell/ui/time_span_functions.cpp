@@ -1,0 +1,17 @@
+#include "shell/ui/time_span_functions.h"
+
+#include "platform/services/localization.h"
+
+namespace game::ui::TimeSpanFunctions {
+
+std::string GetTimeText(TimeSpan remainingTime) {
+    const auto text = [](int large, std::string_view largeUnit, int small, std::string_view smallUnit) {
+        return FormatText("{0}{1} {2}{3}", large, Translate(largeUnit), small, Translate(smallUnit));
+    };
+    const TimeSpan left = std::max(remainingTime, TimeSpan{});
+    if (left.Days() > 0) return text(left.Days(), "days_short", left.Hours(), "hours_short");
+    if (left.Hours() > 0) return text(left.Hours(), "hours_short", left.Minutes(), "minutes_short");
+    return text(left.Minutes(), "minutes_short", left.Seconds(), "seconds_short");
+}
+
+}  // namespace game::ui::TimeSpanFunctions
