@@ -14,7 +14,7 @@ namespace platform {
 using EventId = std::string;
 
 enum class FlowDirection { Source = 1, Sink = 2 };
-enum class FlowReason { RewardedVideoAd = 0, Progression = 3, Other = 5 };
+enum class FlowReason { RewardedVideoAd = 0, InAppPurchase = 2, Progression = 3, Other = 5 };
 
 struct ResourceFlow {
     FlowDirection direction = FlowDirection::Source;

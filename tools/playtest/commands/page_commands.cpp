@@ -43,6 +43,14 @@ PLAYTEST_COMMAND("pages", "") {
     ReportList(keys);
 }
 
+PLAYTEST_COMMAND("open", "NAME") {
+    const std::string name = arguments.Word();
+    PanelView* view = game::ui::PanelManager::Get(name);
+    if (!view) Fail("there is no page {}", name);
+    view->Show();
+    driver.RunUntil([view = Ref(view)] { return !view || !view->IsFading(); }, Driver::DefaultTimeout, name);
+}
+
 // Both wait for the end of the fade, so that a tap can follow at once.
 PLAYTEST_COMMAND("until page", "NAME [SECONDS]") {
     RunUntilPanels(driver, arguments, "shown", [](const std::vector<PanelView*>& panels) {

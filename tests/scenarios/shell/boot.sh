@@ -1,0 +1,29 @@
+# The menu opens after one second with a configuration and after ten without; late values still apply.
+. "$(dirname "$0")/../../support/scenario.sh"
+save progression_data '{"completedMissionCount":3,"currentMissionIndex":3}'
+
+remote_config '{"I_IS_START_LEVEL":9,"S_ENEMY_CONFIG":"{broken","S_OFFER_CONFIG":"null","B_LOADOUT_ENABLED":false}'
+play <<'END'
+wait 0.9
+expect currentNavbarIndex -1
+until page NavigationBarView 1
+expect currentNavbarIndex 2
+expect interstitialStartLevel 9
+expect loadoutEnabled false
+until hidden LoadingPanel 4
+remote B_LOADOUT_ENABLED true
+until var loadoutEnabled true 1
+END
+expect_events 1 '.event == "play_started"'
+expect_saved data_version . 2
+
+rm "$data/remote_config.json"
+play --remote-config "$scratch/late.json" <<'END'
+wait 9.9
+expect currentNavbarIndex -1
+until page NavigationBarView 1
+expect interstitialStartLevel 6
+wait 2
+remote I_IS_START_LEVEL 11
+until var interstitialStartLevel 11 1
+END

@@ -1,0 +1,67 @@
+#include "platform/ui/interface.h"
+#include "platform/ui/ui.h"
+#include "shell/ui/page.h"
+#include "tests/support/services_test.h"
+
+namespace game::ui {
+
+namespace {
+
+class PanelTest : public ServicesTest {
+protected:
+    PanelTest() {
+        Build(R"({"name": "Canvas", "tag": "MainCanvas", "components": {"Canvas": {}}})");
+        Use<Content>().Provide("templates/Probe",
+                               R"({"template": "shell/page", "name": "Probe", "children": [{"template": "kit/button"}]})");
+    }
+
+    Interface::Hit HitInTheMiddle() {
+        RunFrames();
+        return Use<Interface>().HitAt(ScreenSize / 2.0F);
+    }
+};
+
+TEST_F(PanelTest, AHidingPageSwallowsTouchesAndIsThenReplaced) {
+    const Ref<PanelView> first = PanelManager::Get("Probe");
+    EXPECT_FALSE(HitInTheMiddle().object);
+    first->Show();
+    EXPECT_TRUE(HitInTheMiddle().touchable);
+
+    Time::SetScale(0);
+    first->Hide();
+    EXPECT_TRUE(HitInTheMiddle().object);
+    EXPECT_FALSE(HitInTheMiddle().touchable);
+    RunSeconds(0.3F);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(PanelManager::Find("Probe"));
+    EXPECT_TRUE(PanelManager::Get("Probe"));
+    EXPECT_FALSE(PanelManager::Get("NoSuchPage"));
+}
+
+TEST_F(PanelTest, ShowingAgainCallsOffTheHide) {
+    const Ref<PanelView> view = PanelManager::Get("Probe");
+    int hides = 0;
+    view->onHide.Listen(view.Get(), [&] { ++hides; });
+    view->Show();
+    RunSeconds(0.3F);
+    view->Hide();
+    RunFrames(3);
+    view->Show();
+    RunSeconds(0.5F);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(hides, 0);
+    EXPECT_TRUE(HitInTheMiddle().touchable);
+}
+
+TEST_F(PanelTest, APageThatGoesRemovesOnlyItsOwnEntry) {
+    PanelView* old = PanelManager::Get("Probe");
+    old->DestroyPage();
+    const Ref<PanelView> fresh = PanelManager::Get("Probe");
+    EXPECT_NE(fresh, old);
+    RunFrames();
+    EXPECT_EQ(PanelManager::Find("Probe"), fresh);
+}
+
+}  // namespace
+
+}  // namespace game::ui

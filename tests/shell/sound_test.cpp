@@ -1,0 +1,62 @@
+#include "platform/audio/audio_source.h"
+#include "shell/audio/music_system.h"
+#include "shell/audio/sound_controller.h"
+#include "shell/audio/sound_manager.h"
+#include "tests/support/services_test.h"
+
+namespace game::audio {
+
+namespace {
+
+class ShellSoundTest : public ServicesTest {
+protected:
+    ShellSoundTest() {
+        Install<SoundManager>(isMusicOn, Shared<BoolVariable>("isSoundOn"));
+        music.Init();
+    }
+
+    BoolVariable& isMusicOn = Shared<BoolVariable>("isMusicOn");
+    MusicSystem& music = Asset<MusicSystem>();
+};
+
+TEST_F(ShellSoundTest, MusicSwitchedOffAndOnWithinTheFadePlaysOn) {
+    Shared<BoolVariable>("isPlaying").Set(true);
+    music.PlayAmbienceSound("ambience_beach");
+    EXPECT_FALSE(SoundManager::PlayMusic("ambience_beach"));
+    isMusicOn.Set(false);
+    RunFrames(2);
+    isMusicOn.Set(true);
+    RunSeconds(3);
+    EXPECT_TRUE(SoundManager::GetSound("ambience_beach"));
+
+    music.StopAmbienceSound();
+    RunSeconds(1.1F);
+    EXPECT_FALSE(SoundManager::GetSound("ambience_beach"));
+}
+
+TEST_F(ShellSoundTest, BulletTimeLowersTheMusicButNotTheAmbience) {
+    music.PlayMenuMusic();
+    music.PlayAmbienceSound("ambience_beach");
+    Shared<BoolVariable>("isBulletTime").Set(true);
+    EXPECT_EQ(SoundManager::GetSound("menu_music")->source->pitch, 0.5F);
+    EXPECT_EQ(SoundManager::GetSound("ambience_beach")->source->pitch, 1);
+}
+
+TEST_F(ShellSoundTest, EffectsVaryEndAndObeyTheSetting) {
+    int repeats = 0, last = -1;
+    for (int i = 0; i < 100; ++i) {
+        const int variant = SoundManager::PlaySoundEffect("footstep")->source->Variant();
+        repeats += std::exchange(last, variant) == variant;
+    }
+    EXPECT_LT(repeats, 10);
+    RunSeconds(3);
+    EXPECT_FALSE(SoundManager::GetSound("footstep"));
+
+    EXPECT_FALSE(SoundManager::PlaySoundEffect("no_such_sound"));
+    Shared<BoolVariable>("isSoundOn").Set(false);
+    EXPECT_FALSE(SoundManager::PlaySoundEffect("footstep"));
+}
+
+}  // namespace
+
+}  // namespace game::audio
