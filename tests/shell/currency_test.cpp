@@ -11,8 +11,10 @@ namespace {
 class CurrencyTest : public ServicesTest {
 protected:
     ObjectFlow& MakeFlow(std::string_view fields = "{}") {
-        auto* flow = Build(fmt::format(R"({{"template": "shell/coin_flow", "components": {{"ObjectFlow": {}}}}})", fields), canvas)
-                         ->Get<ObjectFlow>();
+        auto* flow =
+            Build(fmt::format(R"({{"template": "shell/coin_flow", "components": {{"ObjectFlow": {}}}}})", fields),
+                  canvas)
+                ->Get<ObjectFlow>();
         flow->Target = PanelManager::Get<CurrencyView>()->moneyView->flowTarget;
         return *flow;
     }
@@ -24,7 +26,8 @@ protected:
 
 TEST_F(CurrencyTest, APurchaseTakesTheLastCoinAndThenRefuses) {
     BalanceOf(CurrencyType::Gold)->Set(1500);
-    auto* button = Build(R"({"template": "shell/purchase_button", "with": {"type": "Gold"}})", canvas)->Get<PurchaseButton>();
+    auto* button =
+        Build(R"({"template": "shell/purchase_button", "with": {"type": "Gold"}})", canvas)->Get<PurchaseButton>();
     int refusals = 0;
     button->Init(1500, countEnd, {canvas, [&] { ++refusals; }});
     button->GetButton().onClick.Raise();

@@ -11,8 +11,9 @@ class PanelTest : public ServicesTest {
 protected:
     PanelTest() {
         Build(R"({"name": "Canvas", "tag": "MainCanvas", "components": {"Canvas": {}}})");
-        Use<Content>().Provide("templates/Probe",
-                               R"({"template": "shell/page", "name": "Probe", "children": [{"template": "kit/button"}]})");
+        Use<Content>().Provide(
+            "templates/Probe",
+            R"({"template": "shell/page", "name": "Probe", "children": [{"template": "kit/button"}]})");
     }
 
     Interface::Hit HitInTheMiddle() {

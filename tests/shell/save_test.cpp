@@ -1,10 +1,10 @@
 #include "platform/services/key_value_store.h"
+#include "platform/services/remote_config.h"
 #include "shell/remote_config/dvr.h"
 #include "shell/remote_config/enemy_difficulty_data.h"
 #include "shell/save/records.h"
 #include "shell/save/save_load_manager.h"
 #include "shell/ui/rating/rating_system.h"
-#include "platform/services/remote_config.h"
 #include "tests/support/services_test.h"
 
 namespace game {
@@ -51,7 +51,9 @@ TEST_F(SaveTest, PlayTimePassesOneMarkACall) {
 
 TEST_F(SaveTest, AMalformedRemoteTextGivesTheLastGoodOne) {
     using remote_config::DVR;
-    const auto enemies = [] { return DVR::EnemyConfig().Parse<remote_config::EnemyDifficultyData>().EnemyDifficultyList.size(); };
+    const auto enemies = [] {
+        return DVR::EnemyConfig().Parse<remote_config::EnemyDifficultyData>().EnemyDifficultyList.size();
+    };
     DVR::EnemyConfig();
     auto& text = Use<RemoteConfig>().String("S_ENEMY_CONFIG", "");
 

@@ -35,7 +35,8 @@ TEST_F(ShellUtilitiesTest, TimeTextShowsTheTwoLargestUnits) {
 
 TEST_F(ShellUtilitiesTest, OverlapNeedsAnEdgeInside) {
     const auto square = [this](int x, int size) {
-        return Build(fmt::format(R"({{"components": {{"Rect": {{"at": ["center", {0}, 0, {1}, {1}]}}}}}})", x, size), canvas);
+        return Build(fmt::format(R"({{"components": {{"Rect": {{"at": ["center", {0}, 0, {1}, {1}]}}}}}})", x, size),
+                     canvas);
     };
     const auto overlaps = [&](int x, int size) {
         return ui::RectTransformFunctions::IsInsideOrCutWith(*square(0, 100), *square(x, size));
@@ -60,7 +61,8 @@ TEST_F(ShellUtilitiesTest, AnArcRisesAndArrivesEvenWithoutLength) {
 }
 
 TEST_F(ShellUtilitiesTest, TheSafeAreaGivesWayToNotchAndBanner) {
-    Object* panel = Build(R"({"components": {"Rect": {}, "UISafeArea": {"safeAreaSide": "Top", "bannerSide": "Bot"}}})", canvas);
+    Object* panel =
+        Build(R"({"components": {"Rect": {}, "UISafeArea": {"safeAreaSide": "Top", "bannerSide": "Bot"}}})", canvas);
     Shared<BoolVariable>("bannerVisibility").Set(true);
     Use<Interface>().safeArea = {{0, 60}, {1440, 2860}};
     RunFrames(2);

@@ -109,7 +109,9 @@ void AdsSystem::IncrementRVCounter() {
     save::Records::SaveInt(VideoCountKey, count, true);
 }
 
-void AdsSystem::CalculateNextISTime() { _nextISTime = Time::PreciseNow() + rvISDelay->Get(); }
+void AdsSystem::CalculateNextISTime() {
+    _nextISTime = Time::PreciseNow() + rvISDelay->Get();
+}
 
 void AdsSystem::ShowProgressionLevelInterstitial(int levelID) {
     if (levelID >= interstitialStartLevel->Get()) ShowInterstitial();

@@ -30,14 +30,18 @@ void RewardedButton::StartCheck() {
     if (!_check.IsRunning()) _check = StartRoutine(CheckStatus());
 }
 
-void RewardedButton::StopCheck() { _check.Stop(); }
+void RewardedButton::StopCheck() {
+    _check.Stop();
+}
 
 void RewardedButton::Hide() {
     StopCheck();
     SetLook(Look::None);
 }
 
-Button& RewardedButton::GetButton() const { return *Get<Button>(); }
+Button& RewardedButton::GetButton() const {
+    return *Get<Button>();
+}
 
 Routine RewardedButton::CheckStatus() {
     while (true) {

@@ -18,11 +18,17 @@ auto Send(Method method, const Args&... args) {
 
 using platform::Analytics;
 
-void AnalyticsController::GamePlayStarted() { Send(&Analytics::PlayStarted); }
+void AnalyticsController::GamePlayStarted() {
+    Send(&Analytics::PlayStarted);
+}
 
-void AnalyticsController::LevelStarted(int levelID) { Send(&Analytics::LevelStarted, levelID); }
+void AnalyticsController::LevelStarted(int levelID) {
+    Send(&Analytics::LevelStarted, levelID);
+}
 
-EventId AnalyticsController::LevelCompleted() { return Send(&Analytics::LevelCompleted); }
+EventId AnalyticsController::LevelCompleted() {
+    return Send(&Analytics::LevelCompleted);
+}
 
 void AnalyticsController::LevelFailed(std::string_view reason) {
     const auto* level = levels::LevelController::Instance();
@@ -50,20 +56,25 @@ void AnalyticsController::TrackPanelOpenEvent(std::string_view panelName) {
 void AnalyticsController::TrackResourceEvent(FlowType type, std::string_view currency, int flowAmount, int finalAmount,
                                              std::string_view itemType, std::string_view itemID, FlowReason flowReason,
                                              const EventId& eventID) {
-    Send(&Analytics::Resource,
-         platform::ResourceFlow{type, std::string(currency), flowAmount, finalAmount, std::string(itemType),
-                                std::string(itemID), flowReason, eventID});
+    Send(&Analytics::Resource, platform::ResourceFlow{type, std::string(currency), flowAmount, finalAmount,
+                                                      std::string(itemType), std::string(itemID), flowReason, eventID});
 }
 
 EventId AnalyticsController::CustomEvent(std::string_view key, const std::map<std::string, std::string>& data) {
     return Send(&Analytics::Custom, key, data);
 }
 
-EventId AnalyticsController::DesignEvent(std::string_view key) { return Send(&Analytics::Design, key); }
+EventId AnalyticsController::DesignEvent(std::string_view key) {
+    return Send(&Analytics::Design, key);
+}
 
-void AnalyticsController::Checkpoint(std::string_view key) { Send(&Analytics::Checkpoint, key); }
+void AnalyticsController::Checkpoint(std::string_view key) {
+    Send(&Analytics::Checkpoint, key);
+}
 
-void AnalyticsController::TrackAttributionEvent(std::string_view key) { Send(&Analytics::Attribution, key); }
+void AnalyticsController::TrackAttributionEvent(std::string_view key) {
+    Send(&Analytics::Attribution, key);
+}
 
 void AnalyticsController::RewardedVideoSuggested(std::string_view placement) {
     Send(&Analytics::RewardedVideoSuggested, placement, std::string_view("default"));

@@ -15,16 +15,22 @@ void SoundController::Play(std::string key, Callback<SoundController*> onFinishe
     _isRun = true;
 }
 
-void SoundController::Kill() { source->volume = _volumeTarget = 0; }
+void SoundController::Kill() {
+    source->volume = _volumeTarget = 0;
+}
 
 void SoundController::SetVolumeLevel(float volumeLevelPercent, float fadeSpeed) {
     _volumeTarget = _volumeValue * volumeLevelPercent;
     _fadeSpeed = fadeSpeed;
 }
 
-void SoundController::SetPitch(float pitch) { source->pitch = pitch; }
+void SoundController::SetPitch(float pitch) {
+    source->pitch = pitch;
+}
 
-float SoundController::GetCurrentTime() const { return source->Position(); }
+float SoundController::GetCurrentTime() const {
+    return source->Position();
+}
 
 void SoundController::Update() {
     if (!_isRun) return;

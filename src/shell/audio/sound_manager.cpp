@@ -55,7 +55,8 @@ std::vector<SoundController*> SoundManager::SoundsWith(std::string_view key) {
     const auto* manager = FindModule<SoundManager>();
     if (!manager || !manager->_soundParent) return {};
     auto sounds = manager->_soundParent->GetAllInChildren<SoundController>();
-    std::erase_if(sounds, [key](const SoundController* sound) { return sound->Key() != key || sound->GetObject().IsDoomed(); });
+    std::erase_if(sounds,
+                  [key](const SoundController* sound) { return sound->Key() != key || sound->GetObject().IsDoomed(); });
     return sounds;
 }
 
@@ -63,9 +64,13 @@ void SoundManager::SetVolumeLevel(std::string_view key, float volumeLevelPercent
     for (SoundController* sound : SoundsWith(key)) sound->SetVolumeLevel(volumeLevelPercent, fadeSpeed);
 }
 
-void SoundManager::StopSound(std::string_view key) { std::ranges::for_each(SoundsWith(key), &SoundController::Stop); }
+void SoundManager::StopSound(std::string_view key) {
+    std::ranges::for_each(SoundsWith(key), &SoundController::Stop);
+}
 
-void SoundManager::Kill(std::string_view key) { std::ranges::for_each(SoundsWith(key), &SoundController::Kill); }
+void SoundManager::Kill(std::string_view key) {
+    std::ranges::for_each(SoundsWith(key), &SoundController::Kill);
+}
 
 SoundController* SoundManager::GetSound(std::string_view key) {
     const auto sounds = SoundsWith(key);

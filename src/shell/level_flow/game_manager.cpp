@@ -64,7 +64,9 @@ void GameManager::BackToMenu() {
     musicSystem->PlayMenuMusic();
 }
 
-void GameManager::OnLevelCompleted() { bannerVisibility->Set(false); }
+void GameManager::OnLevelCompleted() {
+    bannerVisibility->Set(false);
+}
 
 // The level's tweens end with their owners. Its hold on time must not outlive it either.
 void GameManager::OnDestroy() {

@@ -7,11 +7,14 @@ namespace game::notifications {
 
 REGISTER_ASSET(NotificationSystem);
 
-void NotificationSystem::Describe(Fields& fields) { fields.Add("sources", sources); }
+void NotificationSystem::Describe(Fields& fields) {
+    fields.Add("sources", sources);
+}
 
 void NotificationSystem::Check() const {
     for (const DataAsset* source : sources) {
-        if (!dynamic_cast<const ReminderSource*>(source)) throw ContentError(Path() + ": expected only reminder sources");
+        if (!dynamic_cast<const ReminderSource*>(source))
+            throw ContentError(Path() + ": expected only reminder sources");
     }
 }
 
@@ -26,7 +29,9 @@ Routine NotificationSystem::RequestPermission() {
     Use<Notifications>().RegisterChannel({std::string(ChannelID), "General Notifications", "General notifications"});
 }
 
-void NotificationSystem::ClearNotifications() { Use<Notifications>().CancelAll(); }
+void NotificationSystem::ClearNotifications() {
+    Use<Notifications>().CancelAll();
+}
 
 void NotificationSystem::ScheduleAllNotifications() {
     ClearNotifications();

@@ -5,7 +5,9 @@
 
 namespace game::remote_config {
 
-Node DVR::BuiltInDefault(std::string_view key) { return Use<Content>().Read("remote_defaults").At(key); }
+Node DVR::BuiltInDefault(std::string_view key) {
+    return Use<Content>().Read("remote_defaults").At(key);
+}
 
 RemoteValue<int> DVR::Int(std::string_view key) {
     return RemoteValue(Use<RemoteConfig>().Int(key, BuiltInDefault(key).As<int>()));

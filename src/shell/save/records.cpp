@@ -19,16 +19,22 @@ void Records::SaveText(std::string_view key, std::string text, bool saveImmediat
     if (saveImmediately) Flush();
 }
 
-int Records::LoadInt(std::string_view key) { return Use<KeyValueStore>().GetInt(key); }
+int Records::LoadInt(std::string_view key) {
+    return Use<KeyValueStore>().GetInt(key);
+}
 
 void Records::SaveInt(std::string_view key, int value, bool saveImmediately) {
     Use<KeyValueStore>().SetInt(key, value);
     if (saveImmediately) Flush();
 }
 
-void Records::Delete(std::string_view key) { Use<KeyValueStore>().Delete(key); }
+void Records::Delete(std::string_view key) {
+    Use<KeyValueStore>().Delete(key);
+}
 
-void Records::Flush() { Use<Records>()._isFlushDue = true; }
+void Records::Flush() {
+    Use<Records>()._isFlushDue = true;
+}
 
 // After the frame's game logic, and before the store commits in FrameEnd.
 void Records::Run(Phase phase) {

@@ -177,7 +177,9 @@ void SaveLoadManager::SaveTutorialData(bool saveImmediately) {
     Store(TutorialSaveData{hasSpecialBulletTutorial->Get(), hasElementalBulletTutorial->Get()}, saveImmediately);
 }
 
-void SaveLoadManager::SavePlaytimeData() { Records::Save(PlaytimeKey, PlayTimeData, false); }
+void SaveLoadManager::SavePlaytimeData() {
+    Records::Save(PlaytimeKey, PlayTimeData, false);
+}
 
 void SaveLoadManager::CalculatePlayTime() {
     const double now = Time::PreciseRealNow();

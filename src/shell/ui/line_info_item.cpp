@@ -12,7 +12,9 @@ constexpr float PopSeconds = 0.2F;
 constexpr float FadeSeconds = 0.2F;
 }  // namespace
 
-void LineInfoItem::Describe(Fields& fields) { fields.Child("messageLabel", messageLabel); }
+void LineInfoItem::Describe(Fields& fields) {
+    fields.Child("messageLabel", messageLabel);
+}
 
 void LineInfoItem::Init(std::string message, float duration) {
     messageLabel->SetText(std::move(message));

@@ -57,7 +57,8 @@ void PanelView::Hide(bool autoDestroy) {
     _isVisible = false;
     Group().interactable = false;
     if (hideDuration <= 0) return EndHide(autoDestroy);
-    _fade = TweenFade(this, Group(), 0, hideDuration).RealTime().OnComplete([this, autoDestroy] { EndHide(autoDestroy); });
+    _fade =
+        TweenFade(this, Group(), 0, hideDuration).RealTime().OnComplete([this, autoDestroy] { EndHide(autoDestroy); });
 }
 
 void PanelView::EndHide(bool autoDestroy) {
@@ -72,13 +73,21 @@ void PanelView::DestroyPage() {
     if (canLoad) GetObject().Destroy();
 }
 
-bool PanelView::Interactable() const { return Group().blocksTouches && Group().interactable; }
+bool PanelView::Interactable() const {
+    return Group().blocksTouches && Group().interactable;
+}
 
-void PanelView::SetInteractable(bool isInteractable) { Group().interactable = isInteractable && _isVisible; }
+void PanelView::SetInteractable(bool isInteractable) {
+    Group().interactable = isInteractable && _isVisible;
+}
 
-CanvasGroup& PanelView::Group() const { return *Get<CanvasGroup>(); }
+CanvasGroup& PanelView::Group() const {
+    return *Get<CanvasGroup>();
+}
 
-void PanelView::SetFrontOf(const Object& target) { GetObject().SetSiblingIndex(target.SiblingIndex() + 1); }
+void PanelView::SetFrontOf(const Object& target) {
+    GetObject().SetSiblingIndex(target.SiblingIndex() + 1);
+}
 
 void PanelView::SetBehindOf(const Object& target) {
     GetObject().SetSiblingIndex(std::max(target.SiblingIndex() - 1, 0));

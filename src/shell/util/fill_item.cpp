@@ -12,7 +12,9 @@ void FillItem::Describe(Fields& fields) {
     fields.Add("startFillAmount", startFillAmount);
 }
 
-void FillItem::OnCreate() { fillImage->fillAmount = startFillAmount; }
+void FillItem::OnCreate() {
+    fillImage->fillAmount = startFillAmount;
+}
 
 void FillItem::Fill(float value, float duration, float delay) {
     if (duration <= 0 && delay <= 0) {

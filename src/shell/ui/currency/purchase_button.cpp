@@ -38,7 +38,9 @@ void PurchaseButton::SetCurrency(CurrencyType currencyType) {
     if (currencyIcon) currencyIcon->sprite = Sprite::Find(EnumName(type));
 }
 
-Button& PurchaseButton::GetButton() const { return *Get<Button>(); }
+Button& PurchaseButton::GetButton() const {
+    return *Get<Button>();
+}
 
 void PurchaseButton::OnClick() {
     audio::SoundManager::PlaySoundEffect("ui_click");

@@ -16,7 +16,9 @@ void LockedNavbarItem::Describe(Fields& fields) {
     fields.Shared("languageChanged", languageChanged);
 }
 
-void LockedNavbarItem::OnCreate() { languageChanged->Listen(this, &LockedNavbarItem::FillText); }
+void LockedNavbarItem::OnCreate() {
+    languageChanged->Listen(this, &LockedNavbarItem::FillText);
+}
 
 void LockedNavbarItem::Show(bool isLocked, int remainingLevel) {
     _isLocked = isLocked;
@@ -28,7 +30,9 @@ void LockedNavbarItem::Show(bool isLocked, int remainingLevel) {
     FillText();
 }
 
-void LockedNavbarItem::FillText() { infoText->SetText(FormatText("{0} {1}", _remainingLevel, Translate("level_short"))); }
+void LockedNavbarItem::FillText() {
+    infoText->SetText(FormatText("{0} {1}", _remainingLevel, Translate("level_short")));
+}
 
 void LockedNavbarItem::OnClick() {
     if (!_isLocked) return;

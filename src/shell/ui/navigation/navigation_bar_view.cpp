@@ -20,6 +20,8 @@ void NavigationBarView::Hide() {
 }
 
 // The index outlives the bar, and a tab only opens on a change of it.
-void NavigationBarView::OnCreate() { currentNavbarIndex->Set(NoTab); }
+void NavigationBarView::OnCreate() {
+    currentNavbarIndex->Set(NoTab);
+}
 
 }  // namespace game::ui

@@ -40,7 +40,9 @@ void RatingPage::Hide() {
     StopAllRoutines();
 }
 
-void RatingPage::DirectlyOpen() { Use<Links>().Open(storePagePrefix + std::string(ApplicationIdentifier)); }
+void RatingPage::DirectlyOpen() {
+    Use<Links>().Open(storePagePrefix + std::string(ApplicationIdentifier));
+}
 
 void RatingPage::OnLaterButtonClicked() {
     ratingLevelDelayAmount->Add(ratingNextLevelDelay->Get());

@@ -50,6 +50,8 @@ bool RatingSystem::CanShowRatingPage() const {
            currentMissionIndex->Get() >= SaturatingAdd(firstRatingPopupLevel->Get(), ratingLevelDelayAmount->Get());
 }
 
-void RatingSystem::ClearData() { save::Records::Delete(RatingData::Key); }
+void RatingSystem::ClearData() {
+    save::Records::Delete(RatingData::Key);
+}
 
 }  // namespace game::ui

@@ -31,9 +31,13 @@ void SlidingButtonView::PlaySlideAnimation(Vec2 targetMinOffset, Vec2 targetMaxO
     TweenValue(this, 0.0F, 1, transitionDuration, slide).SetTarget(&knob).RealTime().OnComplete(onComplete);
 }
 
-void SettingButton::Describe(Fields& fields) { fields.Child("slidingButtonView", slidingButtonView); }
+void SettingButton::Describe(Fields& fields) {
+    fields.Child("slidingButtonView", slidingButtonView);
+}
 
-void SettingButton::OnCreate() { Get<Button>()->onClick.Listen(this, &SettingButton::ButtonClick); }
+void SettingButton::OnCreate() {
+    Get<Button>()->onClick.Listen(this, &SettingButton::ButtonClick);
+}
 
 void SettingButton::SetOn(bool isOn) {
     if (isOn != _isOn) onValueChanged.Raise(isOn);
