@@ -54,7 +54,9 @@ PLAYTEST_PREPARATION("save", "KEY VALUE") {
 }
 
 PLAYTEST_PREPARATION("remote", "KEY JSON") {
-    if (!driver.GetOptions().game.remoteConfig.empty()) Fail("this would overwrite the file of --remote-config");
+    if (Use<ScriptedRemoteValues>().byKey.empty() && std::filesystem::exists(driver.GetOptions().game.remoteConfig)) {
+        Fail("this would overwrite the file of --remote-config");
+    }
     const std::string key = arguments.Word();
     const ParsedText value(arguments.Rest(), key, false);
     const bool isDocument = value.Root().IsObject() || value.Root().IsList();
