@@ -110,7 +110,9 @@ void Graphics::DrawFrame() {
         DrawCamera(*camera, target);
         target.Resolve();
     }
-    if (const Camera* camera = Use<Stage>().ScreenCamera()) {
+    bool isCovered = false;
+    prepareOverlay.Raise(&isCovered);
+    if (const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera()) {
         ViewTarget& target = ViewTarget::Sized(device.world, pixels(ScreenSize));
         DrawCamera(*camera, target);
         const bool isStretched = target.samples.Size() != size;

@@ -47,6 +47,9 @@ public:
     /// The texture that `EffectQuad`s refer to. Only while a frame is drawn.
     const Texture& EffectAtlas();
 
+    /// Raised before the screen camera draws. A listener that sets the flag will cover the whole picture, which saves
+    /// drawing the world.
+    Signal<bool*> prepareOverlay;
     /// Raised after the screen camera's picture, with its depth test on and depth writes off. Blending is set for
     /// premultiplied colours and no faces are culled; a listener leaves all that as it found it.
     Signal<View> drawInWorld;

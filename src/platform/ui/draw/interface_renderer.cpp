@@ -30,7 +30,8 @@ void PaintEffects(Painter& painter, const Object& object) {
 
 InterfaceRenderer::InterfaceRenderer(const Interface& interface) : _interface(interface) {
     Use<Graphics>().drawInWorld.Listen(this, &InterfaceRenderer::DrawInWorld);
-    Use<Graphics>().drawOverlay.Listen(this, &InterfaceRenderer::DrawOverlay);
+    Use<Graphics>().prepareOverlay.Listen(this, &InterfaceRenderer::PrepareOverlay);
+    Use<Graphics>().drawOverlay.Listen(this, [this] { _overlay.Flush(Use<Graphics>().Stats()); });
 }
 
 void InterfaceRenderer::DrawInWorld(const View& view) {
@@ -49,18 +50,19 @@ void InterfaceRenderer::DrawInWorld(const View& view) {
             toWorld = Mat4(Vec4(view.right * scale, 0), Vec4(view.up * scale, 0), Vec4(view.forward, 0), toWorld[3]);
         }
         const float pixelsPerUnit = std::min(view.PixelsPerMetre(distance) * scale, LargestWorldRaster / extent);
-        Painter painter(_batch, _atlas, view.viewProjection * toWorld, pixelsPerUnit, false);
+        Painter painter(_world, _atlas, view.viewProjection * toWorld, pixelsPerUnit, false);
         Paint(painter, Interface::OnCanvas(*canvas));
     }
-    _batch.Flush(Use<Graphics>().Stats());
+    _world.Flush(Use<Graphics>().Stats());
 }
 
-void InterfaceRenderer::DrawOverlay() {
+void InterfaceRenderer::PrepareOverlay(bool* isCovered) {
+    _overlay.Clear();
     _atlas.BeginFrame();
     const Mat4 toClip = glm::ortho(0.0F, ScreenSize.x, 0.0F, ScreenSize.y);
-    Painter painter(_batch, _atlas, toClip, static_cast<float>(Use<Graphics>().Size().y) / ScreenSize.y, true);
+    Painter painter(_overlay, _atlas, toClip, static_cast<float>(Use<Graphics>().Size().y) / ScreenSize.y, true);
     Paint(painter, _interface.OnScreen());
-    _batch.Flush(Use<Graphics>().Stats());
+    *isCovered |= painter.CoversScreen();
 }
 
 void InterfaceRenderer::Paint(Painter& painter, const std::vector<Shown>& shown) {

@@ -14,12 +14,12 @@ public:
 
 private:
     void DrawInWorld(const View& view);
-    void DrawOverlay();
+    void PrepareOverlay(bool* isCovered);
     static void Paint(Painter& painter, const std::vector<Shown>& shown);
 
     const Interface& _interface;
     Atlas _atlas;
-    Batch _batch;
+    Batch _world, _overlay;
 };
 
 }  // namespace platform

@@ -58,7 +58,10 @@ void Painter::Draw(const AtlasRegion& region, const Bounds& area, const Ink& ink
         const Bounds covered = transform.Around(area).Intersection(_appearance.clip);
         const bool isWhole = _isScreen && cuts.empty() && transform.x.y == 0 && covered.Contains(Vec2(1)) &&
                              covered.Contains(ScreenSize - 1.0F);
-        if (isWhole && !brush.blended) _batch.Clear();
+        if (isWhole && !brush.blended) {
+            _batch.Clear();
+            _coversScreen = true;
+        }
     }
     Emit(brush, premultiplied);
 }

@@ -39,6 +39,8 @@ public:
     void Begin(const Appearance& appearance);
     Atlas& GetAtlas() const { return _atlas; }
     bool IsScreen() const { return _isScreen; }
+    /// Whether something opaque has been painted over the whole screen.
+    bool CoversScreen() const { return _coversScreen; }
     /// The pixels to a unit at which to rasterise. It moves in steps, so a scale tween needs few rasters.
     float PixelScale() const { return _pixelScale; }
     /// Whether pixels and units line up, so that Snap does anything.
@@ -68,7 +70,7 @@ private:
     bool _isScreen;
     Appearance _appearance;
     float _pixelScale = 1;
-    bool _isUpright = false;
+    bool _isUpright = false, _coversScreen = false;
     std::vector<Corner> _polygon, _spare;
     std::vector<Batch::Vertex> _vertices;
 };

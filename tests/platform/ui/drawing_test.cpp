@@ -1,0 +1,45 @@
+#include "platform/render/graphics.h"
+#include "tests/platform/ui/ui_test.h"
+
+namespace platform {
+namespace {
+
+using DrawingTest = UiTest;
+
+TEST_F(DrawingTest, FillsMasksHolesAndGroupsReachTheRightPixels) {
+    Screen(
+        R"({ "name": "Dial", "components": { "Rect": ["bottomLeft", 0, 0, 400, 400], "Image": { "fill": "Clockwise", "fillAmount": 0.7 } } },
+              { "components": { "Rect": ["bottomLeft", 500, 0, 200, 400], "Mask": {}, "CanvasGroup": 0.5 }, "children": [
+                { "components": { "Rect": { "size": 380 }, "Image": {} } } ] },
+              { "name": "Hole", "components": { "Rect": ["top", 0, -100, 200, 200] } },
+              { "components": { "Rect": ["topBand", 0, 400], "CutoutMaskImage": { "hole": "Hole", "sprite": "shapes/hole_circle" } } })");
+    const std::vector<std::uint8_t> pixels = Use<Graphics>().Capture();
+    const glm::ivec2 size = Use<Graphics>().Size();
+    const std::pair<Vec2, int> cases[] = {
+        {{300, 300}, 255},  {{100, 100}, 255}, {{20, 180}, 0},     {{100, 300}, 0},  // the dial
+        {{600, 200}, 128},  {{750, 200}, 0},                                         // the mask
+        {{100, 2760}, 255}, {{720, 2760}, 0},  {{628, 2668}, 255},                   // the veil
+    };
+    for (const auto& [point, brightness] : cases) {
+        const glm::ivec2 at = Vec2(point.x, ScreenSize.y - point.y) / ScreenSize * Vec2(size);
+        EXPECT_NEAR(pixels[static_cast<std::size_t>(at.y * size.x + at.x) * 4], brightness, 3)
+            << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(DrawingTest, APageLooksTheSameAfterTheAtlasHasRunOver) {
+    Screen(R"({ "template": "kit/button", "with": { "text": "Play" } },
+              { "name": "Filler", "active": false, "components": { "Rect": { "size": 1 }, "Image": "shapes/circle" } })");
+    const std::vector<std::uint8_t> before = Use<Graphics>().Capture();
+    canvas->Find("Filler")->SetActive(true);
+    for (int side = 900; side < 1060; side += 4) {
+        The("Filler").SetSize(Vec2(static_cast<float>(side)));
+        Use<Graphics>().DrawFrame();
+    }
+    canvas->Find("Filler")->SetActive(false);
+    EXPECT_TRUE(Use<Graphics>().Capture() == before);
+    EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 1);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The touch commands refuse what a finger could not do, and the services' screens fit in every language.
+. "$(dirname "$0")/../../support/scenario.sh"
+
+expect_exit 0 play <<'END'
+preview kit/sheet
+tap TextField
+type Ann\ba
+expect-text Ana
+scroll-to Card[4]
+expect-text Locked
+monkey 20
+END
+
+expect_exit 1 play <<<$'preview kit/sheet\ntap Card[4]'
+expect_error 'off the screen'
+expect_exit 1 play <<<$'preview kit/sheet\ntap Dim'
+expect_error 'hidden'
+expect_exit 1 play <<<$'preview kit/sheet\nspawn services/Consent\ntap PromptDialog.noButton\ntap Tab[1]'
+expect_error 'Tab\[1\] is covered by ConsentDialog'
+
+for language in English French German Spanish; do
+    {
+        echo "language $language"
+        printf 'preview services/%s\nexpect-fits\n' Banner Consent NoLink Review Interstitial RewardedVideo{,,,}
+    } | play
+done
