@@ -15,6 +15,7 @@ void RigidBody::Describe(Fields& fields) {
     fields.Add("angularDrag", angularDrag);
     fields.Add("friction", friction);
     fields.Add("bounce", bounce);
+    fields.Add("isScenery", isScenery);
     if (mass <= 0) fields.Source().Fail("expected a mass above 0");
 }
 

@@ -45,6 +45,8 @@ public:
     float angularDrag = 0.3F;
     float friction = 0.8F;
     float bounce = 0.1F;
+    /// Agents walk round it, as they do round colliders without a body. For big things that seldom move.
+    bool isScenery = false;
 
 private:
     friend class Dynamics;

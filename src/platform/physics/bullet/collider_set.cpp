@@ -18,7 +18,7 @@ void PlacedCollider::Place() {
 
 void PlacedCollider::SetBody(RigidBody* owner) {
     body = owner;
-    isScenery = !isTrigger && !owner;
+    isScenery = !isTrigger && (!owner || owner->isScenery);
 }
 
 std::optional<Shape::Hit> PlacedCollider::Cast(const btVector3& from, const btVector3& direction, float length,

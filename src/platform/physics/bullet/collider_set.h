@@ -23,7 +23,7 @@ struct PlacedCollider {
     Object* object = nullptr;
     std::uint32_t poseVersion = 0;
     bool isTrigger = false;
-    bool isScenery = false;  ///< Solid and part of no body.
+    bool isScenery = false;  ///< What agents walk on and round.
     btVector3 min{0, 0, 0}, max{0, 0, 0};
     std::shared_ptr<Shape> shape;
     btTransform pose = btTransform::getIdentity();

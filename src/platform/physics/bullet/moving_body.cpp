@@ -47,20 +47,16 @@ MovingBody::MovingBody(std::shared_ptr<Simulation> simulation, Id id, Setup setu
     passesThrough = std::move(setup.passesThrough);
     for (const Part& part : _parts) part.shape->AddConvexParts(_shape, setup.pose.inverseTimes(part.pose));
 
-    btVector3 min, max;
-    _shape.getAabb(btTransform::getIdentity(), min, max);
-    _massCenter = (min + max) / 2;
-    for (int i = 0; i < _shape.getNumChildShapes(); ++i) _shape.getChildTransform(i).getOrigin() -= _massCenter;
-    if (_shape.getNumChildShapes() > 0) _shape.recalculateLocalAabb();
+    btCollisionShape& shape = CenterShape();
 
     btVector3 inertia;
-    _shape.calculateLocalInertia(setup.mass, inertia);
+    shape.calculateLocalInertia(setup.mass, inertia);
     if (setup.isBone) {
         inertia *= BoneInertiaScale;
         inertia.setMax(btVector3(1, 1, 1) * setup.mass * MinBoneGyration * MinBoneGyration);
     }
-    btRigidBody::btRigidBodyConstructionInfo info(setup.mass, nullptr, &_shape, inertia);
-    info.m_startWorldTransform = _previous = btTransform(setup.pose.getBasis(), setup.pose * _massCenter);
+    btRigidBody::btRigidBodyConstructionInfo info(setup.mass, nullptr, &shape, inertia);
+    info.m_startWorldTransform = _previous = setup.pose * _toObject.inverse();
     info.m_friction = setup.friction;
     info.m_restitution = setup.bounce;
     info.m_linearSleepingThreshold = RestSpeed;
@@ -69,6 +65,8 @@ MovingBody::MovingBody(std::shared_ptr<Simulation> simulation, Id id, Setup setu
     _body->setUserPointer(static_cast<Solid*>(this));
 
     // The ground is triangles without thickness, which a fast body would step over.
+    btVector3 min, max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
     const btVector3 half = (max - min) / 2;
     _body->setCcdMotionThreshold(half[half.minAxis()]);
     _body->setCcdSweptSphereRadius(half[half.minAxis()] / 2);
@@ -84,6 +82,18 @@ MovingBody::~MovingBody() {
     simulation->World().removeRigidBody(_body.get());
 }
 
+btCollisionShape& MovingBody::CenterShape() {
+    // Bullet sweeps only a plain convex shape along its way, so a lone box, ball or capsule is given as it is.
+    const int count = _shape.getNumChildShapes();
+    const bool isPlain = count == 1 && _shape.getChildShape(0)->getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE;
+    btVector3 min, max;
+    _shape.getAabb(btTransform::getIdentity(), min, max);
+    _toObject =
+        (isPlain ? _shape.getChildTransform(0) : btTransform(btQuaternion::getIdentity(), (min + max) / 2)).inverse();
+    for (int i = 0; i < count; ++i) _shape.updateChildTransform(i, _toObject * _shape.getChildTransform(i));
+    return isPlain ? *_shape.getChildShape(0) : _shape;
+}
+
 void MovingBody::PassThroughWhatHoldsIt() {
     struct Neighbours : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
@@ -96,18 +106,17 @@ void MovingBody::PassThroughWhatHoldsIt() {
     _body->getAabb(min, max);
     simulation->World().getBroadphase()->aabbTest(min, max, neighbours);
     for (const btCollisionObject* other : neighbours.objects) {
-        const auto& shape = static_cast<const btCompoundShape&>(*other->getCollisionShape());
-        if (SolidOf(*other).isLoose && Interlock(_shape, _previous, shape, other->getWorldTransform())) {
-            passesThrough.insert(SolidOf(*other).id);
+        const Solid& solid = SolidOf(*other);
+        if (solid.isLoose && Interlock(_shape, _previous, solid.Parts(), other->getWorldTransform())) {
+            passesThrough.insert(solid.id);
         }
     }
 }
 
 void MovingBody::Join(MovingBody& parent, const btQuaternion& rest, btVector3 low, btVector3 high, float stiffness) {
-    const btTransform inChild(btQuaternion::getIdentity(), -_massCenter);
-    const btTransform anchor(rest, _body->getWorldTransform() * -_massCenter);
+    const btTransform anchor(rest, _body->getWorldTransform() * _toObject.getOrigin());
     _joint = std::make_unique<btGeneric6DofSpring2Constraint>(
-        *parent._body, *_body, parent._body->getWorldTransform().inverseTimes(anchor), inChild, RO_XYZ);
+        *parent._body, *_body, parent._body->getWorldTransform().inverseTimes(anchor), _toObject, RO_XYZ);
     for (int axis = 0; axis < 3; ++axis) {
         _joint->setLimit(axis, 0, 0);
         // Bullet measures the parent against the child.
@@ -150,7 +159,7 @@ btTransform MovingBody::Pose(float fraction) const {
     const btTransform& current = _body->getWorldTransform();
     const btTransform center(_previous.getRotation().slerp(current.getRotation(), fraction),
                              _previous.getOrigin().lerp(current.getOrigin(), fraction));
-    return btTransform(center.getBasis(), center * -_massCenter);
+    return center * _toObject;
 }
 
 }  // namespace platform

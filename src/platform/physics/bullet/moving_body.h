@@ -38,13 +38,16 @@ public:
     btTransform Pose(float fraction) const;
     btRigidBody& Body() { return *_body; }
 
+    const btCompoundShape& Parts() const override { return _shape; }
+
 private:
+    btCollisionShape& CenterShape();
     void PassThroughWhatHoldsIt();
     void Unjoin();
 
     std::vector<Part> _parts;
     btCompoundShape _shape{false};
-    btVector3 _massCenter;  ///< In the object's space.
+    btTransform _toObject;  ///< The object's pose in the space of the body, whose origin is its centre of mass.
     std::unique_ptr<btRigidBody> _body;
     std::unique_ptr<btGeneric6DofSpring2Constraint> _joint;
     btTransform _previous;

@@ -21,6 +21,8 @@ public:
     Solid(const Solid&) = delete;
     virtual ~Solid() = default;
 
+    virtual const btCompoundShape& Parts() const = 0;
+
     const Id id;
     /// Whether a body that is let go while stuck in this one passes through it, instead of being forced out.
     const bool isLoose;
@@ -41,6 +43,7 @@ public:
     ~Obstacle() override;
 
     void MoveTo(const btTransform& pose);
+    const btCompoundShape& Parts() const override { return _shape->Compound(); }
 
 private:
     std::shared_ptr<Shape> _shape;
