@@ -2,6 +2,7 @@
 
 #include "platform/particles/effect_atlas.h"
 #include "platform/render/stage.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 
@@ -15,6 +16,8 @@ Vec2 EffectQuad::Uv(int corner) const {
 }
 
 void VisualEffect::OnEnable() {
+    const Canvas* canvas = GetInParent<Canvas>();
+    isInInterface = canvas && canvas->space == CanvasSpace::Screen;
     Use<Stage>().effects.push_back(this);
 }
 

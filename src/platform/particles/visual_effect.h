@@ -73,7 +73,7 @@ public:
     virtual void AppendQuads(const EffectViewer& viewer, std::vector<EffectQuad>& quads) const = 0;
     virtual EffectLight Light() const { return {}; }
 
-    /// Set by whoever draws it inside the interface; cameras then leave it out.
+    /// Under a screen canvas it is drawn by the interface, and cameras leave it out.
     bool isInInterface = false;
 
 protected:

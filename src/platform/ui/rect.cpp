@@ -1,6 +1,5 @@
 #include "platform/ui/rect.h"
 
-#include "platform/particles/visual_effect.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
@@ -184,7 +183,6 @@ const std::vector<Ref<Element>>& Rect::Elements() const {
     _lastComponent = components.back();
     _elements.clear();
     for (Element* element : GetObject().GetAll<Element>()) _elements.emplace_back(element);
-    for (VisualEffect* effect : GetObject().GetAll<VisualEffect>()) effect->isInInterface = true;
     return _elements;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/assets/content.h"
 #include "platform/assets/fields.h"
+#include "platform/model/model_library.h"
 #include "platform/ui/draw/bitmap.h"
 
 namespace platform {
@@ -49,7 +50,7 @@ private:
         source.path = path;
         if (path.starts_with(ModelPrefix)) {
             source.model = path.substr(ModelPrefix.size());
-            return content.Has("models/" + source.model) ? std::optional(source) : std::nullopt;
+            return Use<ModelLibrary>().Has(source.model) ? std::optional(source) : std::nullopt;
         }
         const std::string file = "sprites/" + source.path;
         if (!content.Has(file, ".svg")) return std::nullopt;

@@ -1,3 +1,4 @@
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "tests/platform/ui/ui_test.h"
 
@@ -25,6 +26,19 @@ TEST_F(DrawingTest, FillsMasksHolesAndGroupsReachTheRightPixels) {
         EXPECT_NEAR(pixels[static_cast<std::size_t>(at.y * size.x + at.x) * 4], brightness, 3)
             << point.x << ", " << point.y;
     }
+}
+
+TEST_F(DrawingTest, ACamerasTextureIsShownUpright) {
+    const Object* stage = Build(R"({ "children": [
+        { "components": { "Camera": { "targetTexture": [1440, 2960] } } },
+        { "position": [0, 0.5, 4], "components": { "Model": "covers/sandbags_low" } } ] })");
+    Screen(R"({ "name": "View", "components": { "Image": {} } })");
+    The<Image>("View").texture = stage->GetInChildren<Camera>()->targetTexture;
+    const std::vector<std::uint8_t> pixels = Use<Graphics>().Capture();
+    const auto middle = pixels.begin() + std::ssize(pixels) / 2;
+    const auto isLit = [](std::uint8_t value) { return value > 20 && value < 255; };
+    EXPECT_GT(std::count_if(pixels.begin(), middle, isLit), 1000);
+    EXPECT_EQ(std::count_if(middle, pixels.end(), isLit), 0);
 }
 
 TEST_F(DrawingTest, APageLooksTheSameAfterTheAtlasHasRunOver) {

@@ -64,6 +64,26 @@ Bitmap Bitmap::Resized(glm::ivec2 newSize) const {
     return result;
 }
 
+Bitmap Bitmap::Turned(float degrees) const {
+    const glm::vec2 across(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))), down(-across.y, across.x);
+    const glm::vec2 extent(size);
+    Bitmap result(glm::ceil(glm::abs(across) * extent.x + glm::abs(down) * extent.y) + 2.0F);
+    const auto pixel = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < size.x && y < size.y ? glm::vec4(At(x, y)) : glm::vec4(0);
+    };
+    for (int y = 0; y < result.size.y; ++y) {
+        for (int x = 0; x < result.size.x; ++x) {
+            const glm::vec2 offset = glm::vec2(x, y) - glm::vec2(result.size - 1) / 2.0F;
+            const glm::vec2 from = (extent - 1.0F) / 2.0F + across * offset.x + down * offset.y;
+            const glm::ivec2 at = glm::floor(from);
+            const glm::vec2 share = from - glm::vec2(at);
+            result.At(x, y) = glm::mix(glm::mix(pixel(at.x, at.y), pixel(at.x + 1, at.y), share.x),
+                                       glm::mix(pixel(at.x, at.y + 1), pixel(at.x + 1, at.y + 1), share.x), share.y);
+        }
+    }
+    return result;
+}
+
 Bitmap Bitmap::Outlined(int width, glm::u8vec3 color) const {
     Bitmap result(size + 2 * width);
     for (int dy = -width; dy <= width; ++dy) {

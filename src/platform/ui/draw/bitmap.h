@@ -22,6 +22,8 @@ struct Bitmap {
     Bitmap Trimmed() const;
     /// Each new pixel is the mean of the area it covers.
     Bitmap Resized(glm::ivec2 newSize) const;
+    /// Anticlockwise, on a ground large enough for all of it.
+    Bitmap Turned(float degrees) const;
     /// Larger by `width` on each side, where an edge of that colour follows the picture's shape.
     Bitmap Outlined(int width, glm::u8vec3 color) const;
 

@@ -16,7 +16,7 @@ constexpr float LargestWorldRaster = 1024;
 void PaintEffects(Painter& painter, const Object& object) {
     std::vector<EffectQuad> quads;
     for (const VisualEffect* effect : object.GetAll<VisualEffect>()) {
-        if (effect->IsEnabled()) effect->AppendQuads({}, quads);
+        if (effect->IsEnabled() && effect->isInInterface) effect->AppendQuads({}, quads);
     }
     for (const EffectQuad& quad : quads) {
         std::array<Painter::Corner, 4> corners;
