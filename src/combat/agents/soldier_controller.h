@@ -40,6 +40,8 @@ private:
     FloatVariable* stabilityPercent = nullptr;
     IntVariable* playerBaseHealth = nullptr;
     player::CharacterStateVariable* characterState = nullptr;
+    level_flow::CoverVariable* currentCover = nullptr;
+    BoolVariable* isPlaying = nullptr;
     weapons::WeaponTypeVariable* currentWeaponType = nullptr;
     Variable<player::RiggingOffsetData>* rifleRiggingOffsetData = nullptr;
     Variable<player::RiggingOffsetData>* sniperRiggingOffsetData = nullptr;

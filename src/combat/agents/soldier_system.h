@@ -4,11 +4,11 @@
 // start. An operation that reads an agent's level treats one that is not owned as level 1 without cards.
 
 #include "combat/agents/soldier_model.h"
-#include "shell/game_system.h"
+#include "shell/system.h"
 
 namespace game::agents {
 
-class SoldierSystem final : public GameSystem {
+class SoldierSystem final : public System {
 public:
     struct StatLimits {
         int stability = 0, health = 0, reloadSpeed = 0;
@@ -42,7 +42,7 @@ public:
     int GetTargetCardCount(std::string_view key) const;
     int GetUpgradePrice(std::string_view key) const;
     bool CanPurchaseUpgrade(std::string_view key) const;
-    bool IsUpgradeAvailable(std::string_view key) const;
+    bool IsUpgradeAvailable(std::string_view key) const { return CanPurchaseUpgrade(key); }
     /// Takes the cards, even below zero, but no money. Does nothing at the last level.
     void Upgrade(std::string key);
 

@@ -71,11 +71,14 @@ private:
     void EnterCover(bool hasJustArrived);
     Routine CoverCoroutine();
     Routine AimCoroutine();
+    /// Ends when it is time to duck.
+    Routine KeepFiring();
 
     weapons::FireRateCalculator* fireRateCalculator = nullptr;
-    Variable<level_flow::CoverModel>* coverModelVariable = nullptr;
+    level_flow::CoverVariable* coverModelVariable = nullptr;
     BoolVariable* alarm = nullptr;
     BoolVariable* isAlive = nullptr;
+    BoolVariable* isBulletTime = nullptr;
     IntVariable* bulletCount = nullptr;
     IntVariable* basePlayerHealth = nullptr;
     IntVariable* playerHealth = nullptr;

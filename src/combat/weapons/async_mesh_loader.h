@@ -8,6 +8,7 @@ namespace game::weapons {
 class AsyncMeshLoader final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Check() const override;
 
     /// Shows the placeholder after a second of real time, unless the weapon's own model has come by then.
     void LoadDefaultAsset();

@@ -23,6 +23,7 @@ private:
     Vec3 _targetPosition{0}, _startPosition{0};
     double _startTime = 0;
     float _duration = 0, _flyPercent = 0;
+    bool _isFlying = false;
 };
 
 /// The solid part of a tracer, which is seen only in flight.

@@ -24,6 +24,8 @@ public:
     Routine Fire(PlayerGunFireInfo info);
     /// Nearest first.
     static std::vector<RayHit> GetHits(const PlayerGunFireInfo& info);
+    /// The yaw (x) and pitch (y) of one kick that is still owed, in degrees; zero when there is none.
+    Vec2 TakeRecoil();
     GunConfig& Gun() const { return *gunConfig; }
 
     player::FireBehaviour* customFireBehaviour = nullptr;
@@ -35,6 +37,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Deals the shot and returns where it ended.
+    Vec3 Resolve(const PlayerGunFireInfo& info);
 
     Ref<GunConfig> gunConfig;
     IntVariable* hitPower = nullptr;

@@ -53,6 +53,8 @@ private:
     BoolVariable* aimOnTarget = nullptr;
     BoolVariable* isReloading = nullptr;
     BoolVariable* isTouching = nullptr;
+    BoolVariable* isPlaying = nullptr;
+    BoolVariable* alarm = nullptr;
     FloatVariable* smgReloadDuration = nullptr;
     FloatVariable* sniperReloadDuration = nullptr;
     FloatVariable* reloadPercentage = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/weapons/weapon_type.h"
-#include "shell/ui/currency_type.h"
+#include "shell/ui/currency/currency_type.h"
 
 namespace game::weapons {
 
@@ -25,7 +25,7 @@ struct WeaponModel {
     /// A sprite name.
     std::string iconPath;
     int price = 0;
-    ui::CurrencyType currencyType = ui::CurrencyType::Money;
+    CurrencyType currencyType = CurrencyType::Money;
     WeaponType type = WeaponType::Rifle;
     int rifleCrosshairIndex = 0;
     /// Level 1 first.

@@ -7,11 +7,11 @@
 // the catalogue is a programming error wherever its model is needed.
 
 #include "combat/weapons/weapon_model.h"
-#include "shell/game_system.h"
+#include "shell/system.h"
 
 namespace game::weapons {
 
-class WeaponSystem final : public GameSystem {
+class WeaponSystem final : public System {
 public:
     struct StatLimits {
         int damage = 0, fireRate = 0, magazineSize = 0;
@@ -51,7 +51,7 @@ public:
     int GetTargetCardCount(std::string_view weaponKey) const;
     int GetUpgradePrice(std::string_view weaponKey) const;
     bool CanPurchaseUpgrade(std::string_view weaponKey) const;
-    bool IsUpgradeAvailable(std::string_view weaponKey) const;
+    bool IsUpgradeAvailable(std::string_view weaponKey) const { return CanPurchaseUpgrade(weaponKey); }
     /// For one of the equipped weapons.
     bool IsAnyUpgradeAvailable() const;
     /// Takes the cards, even below zero, but no money. Does nothing at the last level.
@@ -79,7 +79,9 @@ public:
 private:
     const WeaponModel* FirstOfType(WeaponType type) const;
     int LevelOf(std::string_view key) const;
-    void RepairLoadedData();
+    bool IsWaitingToUnlock(const WeaponModel& model) const;
+    /// Equips the saved weapon, or the first of the type when that one is not owned or does not fit.
+    void RestoreSlot(WeaponType type, const std::string& savedKey);
     void Unlock(const std::string& key);
 
     /// Both are money.

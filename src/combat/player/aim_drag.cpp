@@ -1,0 +1,29 @@
+#include "combat/player/aim_drag.h"
+
+#include "platform/ui/geometry.h"
+
+namespace game::player {
+
+Vec2 ClampInsideBand(Vec2 finger) {
+    return glm::clamp(finger, Vec2(EdgeBand), ScreenSize - EdgeBand);
+}
+
+Vec2 LimitEdgeStep(Vec2 step) {
+    return Length(step) > MaxEdgeStep ? Normalized(step) * MaxEdgeStep : step;
+}
+
+void TurnWithinLimits(Object& pivot, Vec2 degrees, Vec3 centre, Vec2 limits) {
+    const Vec3 angles = pivot.LocalEulerAngles();
+    const Quat wanted = Euler(angles.x + degrees.y, angles.y + degrees.x, 0);
+    pivot.SetLocalRotation(Slerp(pivot.LocalRotation(), wanted, Time::Delta() * AimResponse));
+
+    const Vec3 flatCentre{centre.x, 0, centre.z};
+    const Vec3 forward = pivot.Forward();
+    Vec3 limited{forward.x, 0, forward.z};
+    const float yaw = SignedAngle(flatCentre, limited, WorldUp);
+    if (std::abs(yaw) > limits.x) limited = AngleAxis(std::copysign(limits.x, yaw), WorldUp) * flatCentre;
+    limited.y = Clamp(forward.y, centre.y - limits.y / 180, centre.y + limits.y / 180);
+    pivot.SetForward(limited);
+}
+
+}  // namespace game::player

@@ -1,0 +1,72 @@
+#include "combat/player/look_around_controller.h"
+
+#include "combat/player/aim_drag.h"
+#include "combat/weapons/player_fire_controller.h"
+#include "combat/weapons/weapon_controller.h"
+
+namespace game::player {
+
+REGISTER_COMPONENT(LookAroundController);
+
+namespace {
+constexpr float ReferenceFrameRate = 60;
+/// Less than this is left to add up.
+constexpr float ShortestDrag = 0.1F;
+}  // namespace
+
+void LookAroundController::Describe(Fields& fields) {
+    fields.Shared("characterState", characterState);
+    fields.Shared("currentWeaponType", currentWeaponType);
+    fields.Shared("coverAimSpeedVariable", coverAimSpeedVariable, "coverAimSpeed");
+    fields.Shared("smgAimSpeedVariable", smgAimSpeedVariable, "smgAimSpeed");
+    fields.Shared("sniperAimSpeedVariable", sniperAimSpeedVariable, "sniperAimSpeed");
+    fields.Shared("stabilityPercent", stabilityPercent);
+    fields.Shared("angleLimits", angleLimits);
+    fields.Shared("isTouching", isTouching);
+    fields.Shared("isTouchDown", isTouchDown);
+    fields.Shared("mousePosition", mousePosition);
+    fields.Child("weaponController", weaponController, ".");
+    fields.Child("cameraPivot", cameraPivot);
+    fields.Child("stepCamera", stepCamera);
+}
+
+void LookAroundController::OnStart() {
+    characterState->OnChanged.Listen(this, &LookAroundController::OnPlayerStateChanged);
+}
+
+void LookAroundController::OnPlayerStateChanged(CharacterState state) {
+    _lastMousePosition = mousePosition->Get();
+    if (state == CharacterState::Running) cameraPivot->SetLocalRotation(NoRotation);
+}
+
+float LookAroundController::AimSpeed() const {
+    if (characterState->Get() != CharacterState::Aim) return coverAimSpeedVariable->Get();
+    return (currentWeaponType->Get() == weapons::WeaponType::Sniper ? sniperAimSpeedVariable : smgAimSpeedVariable)
+        ->Get();
+}
+
+float LookAroundController::DegreesPerUnit() const {
+    return AimSpeed() / 100 * AimResponse / ReferenceFrameRate;
+}
+
+void LookAroundController::Update() {
+    const bool isAiming = characterState->Get() == CharacterState::Aim;
+    if (!isTouching->Get() || (!isAiming && characterState->Get() != CharacterState::Cover)) return;
+
+    const Vec2 finger = mousePosition->Get();
+    if (isTouchDown->Get() || Time::Delta() <= 0) {
+        _lastMousePosition = finger;
+        return;
+    }
+    const Vec2 drag = finger - _lastMousePosition;
+    if (Length(drag) < ShortestDrag) return;
+
+    Vec2 rate = Vec2(drag.x, -drag.y) / (Time::Delta() * ReferenceFrameRate);
+    _lastMousePosition = isAiming ? ClampInsideBand(finger) : finger;
+    if (_lastMousePosition != finger) rate = LimitEdgeStep(rate);
+
+    const Vec2 kick = weaponController->CurrentFireController()->TakeRecoil() * (1 - Clamp01(stabilityPercent->Get()));
+    TurnWithinLimits(*cameraPivot, rate * AimSpeed() / 100.0F + kick, stepCamera->Forward(), angleLimits->Get());
+}
+
+}  // namespace game::player

@@ -1,0 +1,70 @@
+#include "combat/weapons/player_fire_controller.h"
+
+#include "combat/bullets/bullet_manager.h"
+#include "combat/hits/player_hit_listeners.h"
+#include "combat/player/fire_behaviour.h"
+#include "combat/weapons/gun_config.h"
+#include "combat/weapons/weapon_analytics_controller.h"
+#include "shell/audio/sound_manager.h"
+
+namespace game::weapons {
+
+REGISTER_COMPONENT(PlayerFireController);
+
+PlayerFireController::PlayerFireController() = default;
+PlayerFireController::~PlayerFireController() = default;
+
+void PlayerFireController::Describe(Fields& fields) {
+    fields.Child("gunConfig", gunConfig, ".");
+    fields.Shared("hitPower", hitPower);
+    fields.Require("customFireBehaviour", customFireBehaviour);
+    fields.Add("recoilX", recoilX);
+    fields.Add("recoilY", recoilY);
+    fields.Add("canTriggerBulletTime", canTriggerBulletTime);
+}
+
+void PlayerFireController::OnCreate() {
+    _hitListeners = hits::MakePlayerHitListeners(*hitPower);
+}
+
+std::vector<RayHit> PlayerFireController::GetHits(const PlayerGunFireInfo& info) {
+    return CastShot(info.ShootPosition, Spread(info.ShootDirection, info.SprayAngle), info.HitLayers);
+}
+
+Vec2 PlayerFireController::TakeRecoil() {
+    if (FireInBuffers < 1) return Vec2(0);
+    --FireInBuffers;
+    return {GameRandom().Range(-recoilY, recoilY), recoilX};
+}
+
+Routine PlayerFireController::Fire(PlayerGunFireInfo info) {
+    // The weapon may be exchanged during the wait, and this routine outlives it on its caller.
+    const Ref<GunConfig> gun = gunConfig;
+    const bool isSniper = gun->weaponType == WeaponType::Sniper;
+
+    WeaponAnalyticsController::SendFireStartEvents(gun->weaponType);
+    gun->FireEvent.Raise();
+    ++FireInBuffers;
+    if (isSniper) audio::SoundManager::PlaySoundEffect(gun->shootSoundKey);
+    co_await Seconds(gun->hitDelay);
+    if (!gun) co_return;
+
+    const Vec3 target = Resolve(info);
+    const auto& bullets = *bullets::BulletManager::Instance();
+    gun->ValidateMuzzleEffect(bullets.CurrentMuzzleTemplate());
+    gun->PlayMuzzleEffect();
+    if (isSniper) co_return;
+    gun->ShootTracer(bullets.CurrentBulletTemplate(), target);
+    audio::SoundManager::PlaySoundEffect(gun->shootSoundKey);
+}
+
+Vec3 PlayerFireController::Resolve(const PlayerGunFireInfo& info) {
+    const std::vector<RayHit> hits = GetHits(info);
+    if (hits.empty()) return info.ShootPosition + info.ShootDirection * ShotRange;
+    for (const auto& listener : _hitListeners) {
+        if (listener->TryHit(info, hits, *gunConfig)) break;
+    }
+    return hits.front().point;
+}
+
+}  // namespace game::weapons
