@@ -14,6 +14,7 @@ class StepController;
 class LevelController : public Component, public Singleton<LevelController> {
 public:
     void Describe(Fields& fields) override;
+    void Check() const override;
 
     /// Prepares the level and places the player; the game scene must be loaded.
     virtual void Init();

@@ -19,6 +19,7 @@ void SoldierController::Describe(Fields& fields) {
     fields.Shared("currentWeaponType", currentWeaponType);
     fields.Shared("currentCover", currentCover);
     fields.Shared("isPlaying", isPlaying);
+    fields.Shared("fireEvent", fireEvent);
     fields.Shared("rifleRiggingOffsetData", rifleRiggingOffsetData);
     fields.Shared("sniperRiggingOffsetData", sniperRiggingOffsetData);
     fields.Child("soldierView", soldierView);
@@ -31,6 +32,7 @@ void SoldierController::OnCreate() {
     soldierSystem->currentSoldierKey->OnChanged.Listen(this, &SoldierController::OnAgentChanged);
     OnAgentChanged(soldierSystem->currentSoldierKey->Get());
     characterState->OnChanged.Listen(this, &SoldierController::OnCharacterStateChanged);
+    fireEvent->Listen(this, [this] { CurrentSoldier().animator->SetTrigger("fire"); });
 }
 
 SoldierItem& SoldierController::CurrentSoldier() const {
@@ -83,6 +85,10 @@ void SoldierController::SetSpeedKey(float value) {
 }
 
 void SoldierController::OnCharacterStateChanged(CharacterState state) {
+    Animator& animator = *CurrentSoldier().animator;
+    animator.SetBool("heal", state == CharacterState::Heal);
+    animator.SetBool("machine_gun", state == CharacterState::MachineGunIdle || state == CharacterState::MachineGunFire);
+
     _riggingController->KillTween();
     if (state == CharacterState::Dead) return _riggingController->Disable();
     if (!isPlaying->Get()) return;

@@ -42,6 +42,7 @@ private:
     player::CharacterStateVariable* characterState = nullptr;
     level_flow::CoverVariable* currentCover = nullptr;
     BoolVariable* isPlaying = nullptr;
+    EventChannel* fireEvent = nullptr;
     weapons::WeaponTypeVariable* currentWeaponType = nullptr;
     Variable<player::RiggingOffsetData>* rifleRiggingOffsetData = nullptr;
     Variable<player::RiggingOffsetData>* sniperRiggingOffsetData = nullptr;

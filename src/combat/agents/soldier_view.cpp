@@ -24,16 +24,16 @@ void SoldierItem::Describe(Fields& fields) {
     fields.Add("rightCameraOffset", rightCameraOffset);
     fields.Child("animator", animator, ".");
     fields.Require("headRigidbody", headRigidbody);
-    fields.Child("primaryRightWeaponPivot", primaryRightWeaponPivot);
-    fields.Child("primaryLeftWeaponPivot", primaryLeftWeaponPivot);
-    fields.Child("grenadePivot", grenadePivot);
-    fields.Child("leftHandGrenadePivot", leftHandGrenadePivot);
-    fields.Child("storeWeaponPivot", storeWeaponPivot);
-    fields.Child("sniperPivot", sniperPivot);
-    fields.Child("pistolPivot", pistolPivot);
-    fields.Child("headPivot", headPivot);
-    fields.Child("chestPivot", chestPivot);
-    fields.Child("hudPivot", hudPivot);
+    fields.Require("primaryRightWeaponPivot", primaryRightWeaponPivot);
+    fields.Require("primaryLeftWeaponPivot", primaryLeftWeaponPivot);
+    fields.Require("grenadePivot", grenadePivot);
+    fields.Require("leftHandGrenadePivot", leftHandGrenadePivot);
+    fields.Require("storeWeaponPivot", storeWeaponPivot);
+    fields.Require("sniperPivot", sniperPivot);
+    fields.Require("pistolPivot", pistolPivot);
+    fields.Require("headPivot", headPivot);
+    fields.Require("chestPivot", chestPivot);
+    fields.Require("hudPivot", hudPivot);
 }
 
 void SoldierView::Describe(Fields& fields) {

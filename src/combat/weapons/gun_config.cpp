@@ -50,7 +50,7 @@ void GunConfig::Flash() {
 
 void GunConfig::PlayMuzzleEffect() {
     Flash();
-    Haptics::Play(HapticPreset::RigidImpact);
+    Use<Haptics>().Play(HapticPreset::RigidImpact);
 }
 
 void GunConfig::ShootTracer(const std::string& tracer, Vec3 target) const {

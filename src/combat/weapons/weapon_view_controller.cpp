@@ -26,9 +26,11 @@ void WeaponViewController::EquipWeapon(const std::string& primaryKey) {
 }
 
 void WeaponViewController::SwitchWeaponHand() {
-    if (_useRightHand) {
+    const agents::SoldierItem& body = *soldierView->CurrentSoldier();
+    // A body may have one animated socket for both hands, which must not be moved from here.
+    if (_useRightHand && body.primaryLeftWeaponPivot.Get() != body.primaryRightWeaponPivot.Get()) {
         const Object& slot = primarySlot->GetObject();
-        soldierView->CurrentSoldier()->primaryLeftWeaponPivot->SetPose(slot.Position(), slot.Rotation());
+        body.primaryLeftWeaponPivot->SetPose(slot.Position(), slot.Rotation());
     }
     _useRightHand = !_useRightHand;
 }

@@ -1,0 +1,70 @@
+// The ordinary kind of level: the player clears the enemies of one cover after another.
+
+#include "campaign/levels/level_controller.h"
+#include "campaign/levels/level_step.h"
+#include "campaign/levels/step_controller.h"
+#include "campaign/levels/sub_step.h"
+#include "combat/enemies/enemy_controller.h"
+#include "combat/hud/step_info_view.h"
+#include "shell/level_flow/global_binder.h"
+
+namespace game::levels {
+
+class CoverShooterLevelController final : public LevelController {
+public:
+    void Describe(Fields& fields) override {
+        LevelController::Describe(fields);
+        fields.Shared("alarm", alarm);
+        fields.Shared("shouldBlockBulletTime", shouldBlockBulletTime);
+        fields.Shared("currentHeadshotCount", currentHeadshotCount);
+        fields.Shared("currentKillCount", currentKillCount);
+        fields.Shared("currentStepIndex", currentStepIndex);
+    }
+
+    void Init() override {
+        LevelController::Init();
+        currentHeadshotCount->Set(0);
+        alarm->Set(true);
+        shouldBlockBulletTime->Set(false);
+        hud::StepInfoView::Instance()->InitializePoints(static_cast<int>(GetStepController().Steps().size()));
+        currentStepIndex->Set(0);
+        currentKillCount->Set(0);
+        OnStepStarted.Listen(this, &CoverShooterLevelController::UpdateStepInfo);
+        onLevelInit.Raise();
+    }
+
+private:
+    void UpdateStepInfo(LevelStep* step) {
+        const auto& steps = GetStepController().Steps();
+        hud::StepInfoView::Instance()->UpdateView(
+            static_cast<int>(std::ranges::find(steps, step, &Ref<LevelStep>::Get) - steps.begin()));
+    }
+
+    /// Switched on at the start. A level that begins by stealth gives it a value of its own.
+    BoolReference alarm;
+    BoolVariable* shouldBlockBulletTime = nullptr;
+    IntVariable* currentHeadshotCount = nullptr;
+    IntVariable* currentKillCount = nullptr;
+    IntVariable* currentStepIndex = nullptr;
+};
+REGISTER_COMPONENT(CoverShooterLevelController);
+
+class CoverShooterSubStep final : public SubStep {
+public:
+    void Init() override {
+        for (auto* enemy : GetAllInChildren<enemies::EnemyController>()) _targets.emplace_back(enemy);
+        const auto& binder = *level_flow::GlobalBinder::Instance();
+        binder.maxHeadshotCount->Add(static_cast<int>(_targets.size()));
+        binder.totalKillCount->Add(static_cast<int>(_targets.size()));
+    }
+
+    void Begin() override { OnBegin.Raise(); }
+    void Arrive() override {}
+
+    bool IsDone() override {
+        return std::ranges::none_of(_targets, [](const auto& enemy) { return enemy && enemy->health->Get() > 0; });
+    }
+};
+REGISTER_COMPONENT(CoverShooterSubStep);
+
+}  // namespace game::levels

@@ -1,0 +1,40 @@
+#include "combat/hud/game_hud_manager.h"
+
+#include "platform/ui/button.h"
+#include "shell/ui/settings/pause_page.h"
+
+namespace game::hud {
+
+REGISTER_COMPONENT(GameHudManager);
+
+void GameHudManager::Describe(Fields& fields) {
+    fields.Child("pauseButton", pauseButton);
+    fields.Shared("isArrowOnAir", isArrowOnAir);
+    fields.Shared("isPlaying", isPlaying);
+    fields.Shared("isBulletTime", isBulletTime);
+}
+
+void GameHudManager::OnCreate() {
+    pauseButton->onClick.Listen(this, [] { ui::PanelManager::Get<ui::PausePage>()->Show(); });
+}
+
+void GameHudManager::Init() {
+    isArrowOnAir->OnChanged.Listen(this, [this](bool isOnAir) { pauseButton->SetInteractable(!isOnAir); });
+    isBulletTime->OnChanged.Listen(this, &GameHudManager::OnBulletTime);
+    Show();
+}
+
+void GameHudManager::Show() {
+    View().Show();
+    pauseButton->SetInteractable(true);
+}
+
+void GameHudManager::OnBulletTime(bool isOn) {
+    if (isOn) {
+        Hide();
+    } else if (isPlaying->Get()) {
+        Show();
+    }
+}
+
+}  // namespace game::hud

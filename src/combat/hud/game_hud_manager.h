@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/ui/page.h"
+
+namespace platform {
+class Button;
+}
+
+namespace game::hud {
+
+/// The frame of the HUD, with the pause button. It keeps out of the picture during bullet time.
+class GameHudManager final : public ui::Page {
+public:
+    void Describe(Fields& fields) override;
+
+    /// As the level starts to be played.
+    void Init();
+    void Show();
+    void Hide() { View().Hide(); }
+
+private:
+    void OnCreate() override;
+    void OnBulletTime(bool isOn);
+
+    Ref<Button> pauseButton;
+    BoolVariable* isArrowOnAir = nullptr;
+    BoolVariable* isPlaying = nullptr;
+    BoolVariable* isBulletTime = nullptr;
+};
+
+}  // namespace game::hud
