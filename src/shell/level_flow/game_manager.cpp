@@ -1,5 +1,10 @@
 #include "shell/level_flow/game_manager.h"
 
+#include "campaign/levels/level_controller.h"
+#include "combat/bullets/bullet_manager.h"
+#include "combat/enemies/enemy_target_system.h"
+#include "combat/hud/game_hud_manager.h"
+#include "combat/player/player_controller.h"
 #include "platform/camera/camera_brain.h"
 #include "shell/analytics/analytics_controller.h"
 #include "shell/audio/music_system.h"
@@ -12,9 +17,11 @@ namespace game::level_flow {
 REGISTER_COMPONENT(GameManager);
 
 void GameManager::Describe(Fields& fields) {
-    fields.Add("stepCamera", stepCamera);
-    fields.Add("endCamera", endCamera);
-    fields.Add("cameraBrain", cameraBrain);
+    fields.Child("stepCamera", stepCamera);
+    fields.Child("endCamera", endCamera);
+    fields.Child("cameraBrain", cameraBrain, "MainCamera");
+    fields.Child("gameHudManager", gameHudManager);
+    fields.Shared("enemyTargetSystem", enemyTargetSystem);
     fields.Shared("musicSystem", musicSystem);
     fields.Shared("saveLoadManager", saveLoadManager);
     fields.Shared("isPlaying", isPlaying);
@@ -27,20 +34,24 @@ void GameManager::Describe(Fields& fields) {
 
 void GameManager::Play() {
     audio::SoundManager::PlaySoundEffect("mission_start");
+    enemyTargetSystem->ClearAllSoldiers();
     isPlaying->Set(true);
     levelCompleteEvent->Remove(this);
     levelCompleteEvent->Listen(this, &GameManager::OnLevelCompleted);
+    levels::LevelController::Instance()->StartFirstStep();
     analytics::AnalyticsController::LevelStarted(currentMissionIndex->Get() + 1);
+    gameHudManager->Init();
 }
 
 void GameManager::PauseGame() {
     _resuming.Stop();
-    if (cameraBrain) cameraBrain->updateMode = CameraBrain::UpdateMode::FixedStep;
+    cameraBrain->updateMode = CameraBrain::UpdateMode::FixedStep;
     TimeManager::SetConstTimeScale(0);
 }
 
 void GameManager::UnpauseGame() {
-    if (cameraBrain) cameraBrain->updateMode = CameraBrain::UpdateMode::Smart;
+    cameraBrain->updateMode = CameraBrain::UpdateMode::Smart;
+    gameHudManager->Show();
     _resuming.Stop();
     _resuming = StartRoutine(ResumeTime());
 }
@@ -53,19 +64,25 @@ Routine GameManager::ResumeTime() {
 void GameManager::RestartLevel() {
     isPlaying->Set(false);
     restartEvent->Raise();
+    gameHudManager->Hide();
     TimeManager::ReleaseAndResetTime();
 }
 
 void GameManager::BackToMenu() {
     backToMenuEvent->Raise();
     bannerVisibility->Set(false);
+    player::PlayerController::Instance()->ResetStates();
+    gameHudManager->Hide();
     isPlaying->Set(false);
     TimeManager::ReleaseAndResetTime();
+    bullets::BulletManager::Instance()->ResetBullet();
     musicSystem->PlayMenuMusic();
 }
 
 void GameManager::OnLevelCompleted() {
     bannerVisibility->Set(false);
+    bullets::BulletManager::Instance()->ResetBullet();
+    gameHudManager->Hide();
 }
 
 // The level's tweens end with their owners. Its hold on time must not outlive it either.

@@ -9,6 +9,12 @@ class VirtualCamera;
 namespace game::audio {
 class MusicSystem;
 }
+namespace game::enemies {
+class EnemyTargetSystem;
+}
+namespace game::hud {
+class GameHudManager;
+}
 namespace game::save {
 class SaveLoadManager;
 }
@@ -38,6 +44,8 @@ private:
     void OnLevelCompleted();
     Routine ResumeTime();
 
+    Ref<hud::GameHudManager> gameHudManager;
+    enemies::EnemyTargetSystem* enemyTargetSystem = nullptr;
     audio::MusicSystem* musicSystem = nullptr;
     save::SaveLoadManager* saveLoadManager = nullptr;
     BoolVariable* isPlaying = nullptr;
