@@ -59,7 +59,8 @@ void SoldierSystem::Describe(Fields& fields) {
 void SoldierSystem::Check() const {
     levelling::CheckCatalogue(*soldierModels, "soldierModels");
     for (const SoldierModel& model : *soldierModels) {
-        if (!firstUpgradeInfos.contains(model.name)) throw ContentError("firstUpgradeInfos: no price for " + model.name);
+        if (!firstUpgradeInfos.contains(model.name))
+            throw ContentError("firstUpgradeInfos: no price for " + model.name);
         for (const std::string& picture : {model.iconPath, model.bodySpritePath}) {
             if (!Sprite::Find(picture)) throw ContentError("soldierModels: no picture " + picture);
         }

@@ -15,7 +15,9 @@ void SupportSoldierSpawner::Describe(Fields& fields) {
     fields.Child("coverPoints", coverPoints);
 }
 
-void SupportSoldierSpawner::Check() const { InspectTemplate(resourcesPath->Get()); }
+void SupportSoldierSpawner::Check() const {
+    InspectTemplate(resourcesPath->Get());
+}
 
 void SupportSoldierSpawner::OnCreate() {
     const Object& ally = *Instantiate(resourcesPath->Get(), spawnPoint);

@@ -21,7 +21,9 @@ void WhenStepBegins(Component& owner, std::function<void()> callback) {
     step->OnBegin.Listen(&owner, std::move(callback));
 }
 
-void RaiseAlarmLater(Object& source, float seconds) { DelayedCall(&source, seconds, RaiseAlarm).RealTime(); }
+void RaiseAlarmLater(Object& source, float seconds) {
+    DelayedCall(&source, seconds, RaiseAlarm).RealTime();
+}
 
 void RaiseAlarmForWound(Object& soldier, IntVariable& health) {
     DelayedCall(&soldier, WoundAlarmDelay, [health = Ref(&health)] {

@@ -127,7 +127,9 @@ void EnemyAIController::TakeCover(Object& point) {
     if (_currentCover) _currentCover->Pose(*animator);
 }
 
-void EnemyAIController::StartMoveToCover() { StartRoutine(MoveToCover()); }
+void EnemyAIController::StartMoveToCover() {
+    StartRoutine(MoveToCover());
+}
 
 void EnemyAIController::MoveToNextCover() {
     if (NextCoverPoint() && coverPoints->List.size() > 1) StartMoveToCover();

@@ -71,7 +71,9 @@ void EnemyAttackController::ResetCoverStatus() {
     _canChangeCover = true;
 }
 
-Animator& EnemyAttackController::Body() const { return *_enemyAI->animator; }
+Animator& EnemyAttackController::Body() const {
+    return *_enemyAI->animator;
+}
 
 Quat EnemyAttackController::FacingPlayer() const {
     const auto* player = player::PlayerController::Instance();

@@ -22,7 +22,9 @@ void EnemyHitAnimation::Describe(Fields& fields) {
     fields.Child("headRef", headRef, "HeadPoint");
 }
 
-void EnemyHitAnimation::OnCreate() { Get<hits::DamageReceiver>()->OnBulletHit.Listen(this, &EnemyHitAnimation::OnHit); }
+void EnemyHitAnimation::OnCreate() {
+    Get<hits::DamageReceiver>()->OnBulletHit.Listen(this, &EnemyHitAnimation::OnHit);
+}
 
 void EnemyHitAnimation::OnHit(const hits::HitInfo& hit) {
     if (hit.kill || (_lastHitTime && Time::PreciseNow() < *_lastHitTime + HitAnimationRepeatDelay)) return;

@@ -26,7 +26,8 @@ void EnemyPatrolBehaviour::OnCreate() {
 
 void EnemyPatrolBehaviour::OnStart() {
     WhenStepBegins(*this, [this] {
-        if (!alarm->Get() && health->Get() > 0 && pointContainer && !pointContainer->List.empty()) StartRoutine(Patrol());
+        if (!alarm->Get() && health->Get() > 0 && pointContainer && !pointContainer->List.empty())
+            StartRoutine(Patrol());
     });
     alarm->OnChanged.Listen(this, [this](bool isOn) {
         if (isOn) StopAllRoutines();

@@ -15,7 +15,9 @@ void EnemyWeaponController::OnCreate() {
     for (EnemyFireController* gun : GetAllInChildren<EnemyFireController>()) _hitSources.emplace_back(gun);
 }
 
-weapons::WeaponType EnemyWeaponController::WeaponType() const { return _hitSources.front()->gunConfig->weaponType; }
+weapons::WeaponType EnemyWeaponController::WeaponType() const {
+    return _hitSources.front()->gunConfig->weaponType;
+}
 
 Routine EnemyWeaponController::Fire(EnemyGunFireInfo volley) {
     std::vector<RoutineHandle> fireRoutines;

@@ -29,7 +29,9 @@ void FlamethrowerEnemyController::Describe(Fields& fields) {
     fields.Add("rotationSpeed", rotationSpeed);
 }
 
-void FlamethrowerEnemyController::OnDestroy() { PutOut(); }
+void FlamethrowerEnemyController::OnDestroy() {
+    PutOut();
+}
 
 void FlamethrowerEnemyController::OnStateChange(AIState state) {
     if (state == AIState::Shooting || state == AIState::Frozen) aimState->Set(true);

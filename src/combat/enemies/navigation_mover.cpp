@@ -24,7 +24,9 @@ void NavigationMover::Update() {
     onSpeedChange.Raise(Length(_agent->Velocity()));
 }
 
-float NavigationMover::RemainingDistance() const { return _agent->RemainingDistance(); }
+float NavigationMover::RemainingDistance() const {
+    return _agent->RemainingDistance();
+}
 
 bool NavigationMover::Complete() const {
     return !_agent->IsPathPending() && _agent->RemainingDistance() <= _agent->stoppingDistance;

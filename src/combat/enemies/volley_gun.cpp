@@ -19,7 +19,9 @@ void VolleyGun::OnStart() {
     if (auto* body = GetInParent<Animator>()) gunConfig->FireEvent.Listen(body, [body] { body->SetTrigger("fire"); });
 }
 
-Vec3 VolleyGun::MuzzlePosition() const { return gunConfig->muzzlePoint->Position(); }
+Vec3 VolleyGun::MuzzlePosition() const {
+    return gunConfig->muzzlePoint->Position();
+}
 
 Routine VolleyGun::Fire(EnemyGunFireInfo volley) {
     for (; volley.FireCount > 0; --volley.FireCount) {

@@ -116,18 +116,10 @@ void PlayerController::MoveToCover(const enemies::PointContainer& pointContainer
 void PlayerController::OnPlayerStateChanged(CharacterState state) {
     const CharacterState previous = std::exchange(_lastCharacterState, state);
     switch (state) {
-        case CharacterState::Idle:
-            aimCamera->SetEnabled(false);
-            break;
-        case CharacterState::Running:
-            EnterRunning();
-            break;
-        case CharacterState::BackCover:
-            spotController->DisableSpot();
-            break;
-        case CharacterState::Cover:
-            EnterCover(previous == CharacterState::Running);
-            break;
+        case CharacterState::Idle: aimCamera->SetEnabled(false); break;
+        case CharacterState::Running: EnterRunning(); break;
+        case CharacterState::BackCover: spotController->DisableSpot(); break;
+        case CharacterState::Cover: EnterCover(previous == CharacterState::Running); break;
         case CharacterState::Aim:
             spotController->EnableSpot();
             FiringCoroutine = StartRoutine(AimCoroutine());
@@ -137,8 +129,7 @@ void PlayerController::OnPlayerStateChanged(CharacterState state) {
             spotController->EnableSpot();
             soldierController->IdleState();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -50,7 +50,9 @@ void DestructibleController::Hit(float force, Vec3 direction, Vec3 position) {
     }
 }
 
-void DestructibleController::DestroyPieces() { StartRoutine(RemovePieces()); }
+void DestructibleController::DestroyPieces() {
+    StartRoutine(RemovePieces());
+}
 
 Routine DestructibleController::RemovePieces() {
     co_await Seconds(RemovalDelay);

@@ -53,7 +53,9 @@ void RagdollController::OnHealthChange(int value) {
     }
 }
 
-void GunRigidbodyController::Describe(Fields& fields) { fields.Shared("health", health, "local:health"); }
+void GunRigidbodyController::Describe(Fields& fields) {
+    fields.Shared("health", health, "local:health");
+}
 
 void GunRigidbodyController::OnStart() {
     health->OnChangedFrom.Listen(this, [this](int old, int value) {

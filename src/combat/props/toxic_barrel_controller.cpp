@@ -87,6 +87,8 @@ void ToxicBarrelController::Poison() const {
     }
 }
 
-void ToxicGasDamageReceiver::Hit(int damage) { Get<DamageReceiver>()->ToxicHit(damage); }
+void ToxicGasDamageReceiver::Hit(int damage) {
+    Get<DamageReceiver>()->ToxicHit(damage);
+}
 
 }  // namespace game::props

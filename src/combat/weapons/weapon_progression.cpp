@@ -36,7 +36,8 @@ void WeaponSystem::Upgrade(std::string weaponKey) {
     ++info->level;
 
     const WeaponModel& model = GetModel(weaponKey);
-    analytics::AnalyticsController::TrackUpgradeEvent(SaturatingAdd(currentMissionIndex->Get(), 1), model.name, info->level);
+    analytics::AnalyticsController::TrackUpgradeEvent(SaturatingAdd(currentMissionIndex->Get(), 1), model.name,
+                                                      info->level);
     if (model.type == WeaponType::Rifle) rifleUpgradeEvent->Raise();
     if (model.type == WeaponType::Sniper) sniperUpgradeEvent->Raise();
     if (model.type == WeaponType::MachineGun) machineGunUpgradeEvent->Raise();

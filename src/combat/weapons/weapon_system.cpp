@@ -179,7 +179,8 @@ void WeaponSystem::AddWeapon(std::string weaponKey) {
     availableWeapons->Add({weaponKey});
     SaveData(true);
     const int earned = availableWeapons->Count() - static_cast<int>(StartingTypes.size());
-    if (earned > 0) analytics::AnalyticsController::TrackAttributionEvent("unlocked_" + std::to_string(earned) + "_weapon");
+    if (earned > 0)
+        analytics::AnalyticsController::TrackAttributionEvent("unlocked_" + std::to_string(earned) + "_weapon");
     DownloadWeaponMesh(weaponKey);
 }
 
