@@ -60,6 +60,8 @@ public:
     virtual bool TakesDrag(Vec2) const { return false; }
     virtual void OnDrag(Vec2) {}
     virtual void OnDragEnd() {}
+    /// Whether it takes the next press away from the touchables below it.
+    virtual bool InterceptsPress() const { return false; }
     /// False leaves the wheel to those above.
     virtual bool OnWheel(float) { return false; }
 

@@ -133,7 +133,8 @@ void Interface::HandlePointer() {
         const Hit hit = HitAt(Pointer::Position());
         _pressedAt = Pointer::Position();
         _touched = hit.isLocked ? nullptr : hit.object;
-        _pressed = hit.touchable;
+        Touchable* interceptor = FindTouchable(_touched, [](const Touchable& one) { return one.InterceptsPress(); });
+        _pressed = interceptor ? interceptor : hit.touchable;
         if (_pressed) _pressed->OnPress();
     } else if (Pointer::IsHeld() || Pointer::WasReleased()) {
         Drag();

@@ -7,7 +7,7 @@ namespace {
 
 /// Each of these rates is per second.
 constexpr float Friction = 2.6F, SpringBack = 14, VelocitySmoothing = 25;
-constexpr float RestingSpeed = 12;
+constexpr float RestingSpeed = 12, FastSpeed = 600;
 /// How far past its end the content gives before it is half as willing.
 constexpr float Give = 60;
 constexpr float WheelSpeed = 900;
@@ -68,6 +68,10 @@ void ScrollView::Arrange() {
     SetOffset(glm::clamp(Offset(), range.min, range.max));
 }
 
+bool ScrollView::InterceptsPress() const {
+    return Length(_velocity) > FastSpeed;
+}
+
 bool ScrollView::TakesDrag(Vec2 direction) const {
     if (direction == Vec2(0)) return false;
     if (Scrolls(std::abs(direction.x) > std::abs(direction.y) ? 0 : 1)) return true;
@@ -112,6 +116,7 @@ void ScrollView::LateUpdate() {
         SetOffset(offset);
     }
     _dragged = Vec2(0);
+    _velocity *= Vec2(horizontal, vertical);
     if (std::exchange(_hasMoved, false)) onScrolled.Raise(NormalizedPosition());
 }
 

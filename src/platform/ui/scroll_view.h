@@ -12,6 +12,8 @@ public:
     void Arrange() override;
     void Affect(Appearance& appearance) const override;
     bool TakesDrag(Vec2 direction) const override;
+    /// A tap that stops a fast list must not buy what happens to pass under the finger.
+    bool InterceptsPress() const override;
     void OnPress() override { StopMovement(); }
     void OnDrag(Vec2 delta) override;
     void OnDragEnd() override { _isDragged = false; }

@@ -96,6 +96,9 @@ TEST_F(TouchTest, AScrollViewTakesADragFromItsButtonsCoastsAndKeepsToItsEnds) {
     RunSeconds(3);
     EXPECT_EQ(Edges("First")[3], Edges("Scroll")[3]);
 
+    Drag(middle, middle + Vec2(0, 300));
+    EXPECT_EQ(ClickAt(middle), "") << "this tap only stops the list";
+
     view.SetNormalizedPosition({0, 0});
     EXPECT_EQ(ClickAt(middle), "Last");
     EXPECT_EQ(ClickAt(middle + Vec2(0, 600)), "");
