@@ -1,10 +1,13 @@
 #include "shell/level_flow/global_binder.h"
 
+#include "combat/enemies/enemy_config.h"
+
 namespace game::level_flow {
 
 REGISTER_COMPONENT(GlobalBinder);
 
 void GlobalBinder::Describe(Fields& fields) {
+    fields.Add("enemyConfigs", enemyConfigs);
     fields.Shared("languageChanged", languageChanged);
     fields.Shared("levelCompletedEvent", levelCompletedEvent);
     fields.Shared("levelCreateEvent", levelCreateEvent);

@@ -2,6 +2,10 @@
 
 #include "shell/level_flow/cover_model.h"
 
+namespace game::enemies {
+class EnemyConfig;
+}
+
 namespace game::level_flow {
 
 /// The variables and channels through which combat, the level flow and the live events talk without knowing each
@@ -9,6 +13,9 @@ namespace game::level_flow {
 class GlobalBinder final : public Component, public Singleton<GlobalBinder> {
 public:
     void Describe(Fields& fields) override;
+
+    /// Those that the remote configuration may override.
+    std::vector<enemies::EnemyConfig*> enemyConfigs;
 
     EventChannel* languageChanged = nullptr;
     EventChannel* levelCompletedEvent = nullptr;

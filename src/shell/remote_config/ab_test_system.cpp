@@ -1,7 +1,10 @@
 #include "shell/remote_config/ab_test_system.h"
 
+#include "combat/enemies/enemy_config.h"
 #include "platform/services/remote_config.h"
+#include "shell/level_flow/global_binder.h"
 #include "shell/remote_config/dvr.h"
+#include "shell/remote_config/enemy_difficulty_data.h"
 
 namespace game::remote_config {
 
@@ -29,6 +32,12 @@ void AbTestSystem::OnConfigInitialized() {
     isReloadButtonEnabled->Set(DVR::ReloadButtonEnabled().Get());
     elementalBulletEnabled->Set(DVR::ElementalBulletEnabled().Get());
     DVR::LoadoutEnabled().Drive(*loadoutEnabled);
+    LoadRemoteEnemyConfigData();
+}
+
+void AbTestSystem::LoadRemoteEnemyConfigData() {
+    const auto data = FromJson<EnemyDifficultyData>(DVR::EnemyConfig().Get());
+    if (data) enemies::EnemyConfig::Override(level_flow::GlobalBinder::Instance()->enemyConfigs, *data);
 }
 
 }  // namespace game::remote_config

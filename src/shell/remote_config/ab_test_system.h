@@ -16,6 +16,8 @@ public:
     void OnConfigInitialized();
 
 private:
+    void LoadRemoteEnemyConfigData();
+
     std::vector<System*> systems;
     BoolVariable* isReloadButtonEnabled = nullptr;
     BoolVariable* elementalBulletEnabled = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/ui/developer/developer_page.h"
 
+#include "campaign/levels/level_controller.h"
 #include "platform/ui/ui.h"
 #include "shell/ui/currency/currency_view.h"
 
@@ -24,12 +25,16 @@ void DeveloperPage::Describe(Fields& fields) {
     fields.Child("previousLevelButton", previousLevelButton);
     fields.Child("nextChapterButton", nextChapterButton);
     fields.Child("previousChapterButton", previousChapterButton);
+    fields.Child("endButton", endButton);
+    fields.Child("dieButton", dieButton);
     fields.Child("exitButton", exitButton);
     fields.Child("infoChapterText", infoChapterText);
     fields.Child("infoLevelText", infoLevelText);
     fields.Shared("money", money);
     fields.Shared("gold", gold);
     fields.Shared("currentLevelIndex", currentLevelIndex, "currentMissionIndex");
+    fields.Shared("playerHealth", playerHealth);
+    fields.Shared("isPlaying", isPlaying);
 }
 
 void DeveloperPage::OnCreate() {
@@ -40,6 +45,8 @@ void DeveloperPage::OnCreate() {
     previousLevelButton->onClick.Listen(this, [this] { MoveLevelIndex(-1); });
     nextChapterButton->onClick.Listen(this, [this] { MoveLevelIndex(MissionsPerChapter); });
     previousChapterButton->onClick.Listen(this, [this] { MoveLevelIndex(-MissionsPerChapter); });
+    endButton->onClick.Listen(this, &DeveloperPage::EndLevel);
+    dieButton->onClick.Listen(this, [this] { playerHealth->Set(0); });
     exitButton->onClick.Listen(this, &DeveloperPage::Hide);
     currentLevelIndex->OnChanged.Listen(this, &DeveloperPage::CurrentLevelInfo);
     CurrentLevelInfo();
@@ -65,6 +72,10 @@ void DeveloperPage::UpdateCurrencyView() {
 void DeveloperPage::MoveLevelIndex(int missions) {
     const int index = currentLevelIndex->Get() + missions;
     if (missions > 0 ? index <= LastMissionIndex : index >= 0) currentLevelIndex->Set(index);
+}
+
+void DeveloperPage::EndLevel() {
+    if (isPlaying->Get()) levels::LevelController::Instance()->Finish();
 }
 
 void DeveloperPage::CurrentLevelInfo() {

@@ -25,14 +25,18 @@ private:
     /// Stays within the unique chapters.
     void MoveLevelIndex(int missions);
     void CurrentLevelInfo();
+    void EndLevel();
 
     Ref<Button> creditButton, goldButton, clearCurrencyButton;
     Ref<Button> nextLevelButton, previousLevelButton, nextChapterButton, previousChapterButton;
+    Ref<Button> endButton, dieButton;
     Ref<Button> exitButton;
     Ref<Text> infoChapterText, infoLevelText;
     IntVariable* money = nullptr;
     IntVariable* gold = nullptr;
     IntVariable* currentLevelIndex = nullptr;
+    IntVariable* playerHealth = nullptr;
+    BoolVariable* isPlaying = nullptr;
 };
 
 }  // namespace game::ui
