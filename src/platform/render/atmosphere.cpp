@@ -39,6 +39,11 @@ Vec3 Atmosphere::ToSun() const {
     return Euler(-sunElevation, sunAzimuth, 0) * WorldForward;
 }
 
+Color Atmosphere::FogColor(Vec3 direction) const {
+    constexpr float MostGlow = 0.7F;
+    return Mix(horizon, sunGlow, MostGlow * std::pow(Dot(direction, ToSun()) / 2 + 0.5F, 4.0F)).WithAlpha(1);
+}
+
 Vec3 Atmosphere::SunLight() const {
     const Vec3 color = sunColor.ToVec4();
     return color * color * sunIntensity;

@@ -14,11 +14,13 @@ struct Atmosphere {
     Vec3 ToSun() const;
     /// In linear units.
     Vec3 SunLight() const;
+    /// The horizon in that direction: warmer towards the sun.
+    Color FogColor(Vec3 direction) const;
 
     float sunElevation = 27;
     float sunAzimuth = -115;  ///< Where it stands: 0 is at +Z, 90 at +X.
     Color sunColor{1, 0.9F, 0.74F};
-    float sunIntensity = 1.15F;
+    float sunIntensity = 1.2F;
     Color skyLight{0.64F, 0.7F, 0.82F};      ///< Ambient light from above.
     Color groundLight{0.55F, 0.49F, 0.42F};  ///< Ambient light from below.
     float shadowStrength = 1;
@@ -32,7 +34,7 @@ struct Atmosphere {
     Color cloudShade{0.72F, 0.72F, 0.79F};
     float fogStart = 25;
     float fogEnd = 480;  ///< From here on nothing can be told from the sky.
-    float grain = 1;     ///< Strength of the painted mottling on scenery.
+    float grain = 1;     ///< Strength of the painted mottling of the ground.
 };
 
 }  // namespace platform

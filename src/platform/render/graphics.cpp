@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 constexpr int BytesPerPixel = 4;
-constexpr float ScreenVignette = 0.05F;
+constexpr float ScreenVignette = 0.04F;
 /// Without a graphics card the world is drawn no taller than this and stretched; the interface stays sharp.
 constexpr int TallestSoftwarePicture = 1280;
 /// Keeps the time that moves water and clouds exact in a float.
@@ -55,11 +55,20 @@ struct Graphics::Device {
         return *renderer;
     }
 
+    const RenderTarget& UsePlainFrame(glm::ivec2 size) {
+        if (!plainFrame || plainFrame->Size() != size) {
+            plainFrame = std::make_unique<RenderTarget>(std::make_shared<Texture>(size, TextureFormat::Rgba), nullptr);
+        }
+        return *(frame = plainFrame.get());
+    }
+
     const bool isSoftware = IsSoftwareRasteriser();
     std::unique_ptr<ViewRenderer> renderer;
     MeshCollector collector;
     std::unique_ptr<ViewTarget> world, portrait;
-    std::unique_ptr<RenderTarget> frame;
+    std::unique_ptr<RenderTarget> plainFrame;
+    /// Where the interface is drawn: straight over the world's picture if there is one of the right size.
+    const RenderTarget* frame = nullptr;
     std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> pictures;
 };
 
@@ -95,9 +104,6 @@ void Graphics::DrawFrame() {
     Device& device = OpenDevice();
     _stats = {};
     const glm::ivec2 size = Size();
-    if (!device.frame || device.frame->Size() != size) {
-        device.frame = std::make_unique<RenderTarget>(std::make_shared<Texture>(size, TextureFormat::Rgba));
-    }
     const float worldScale = device.isSoftware ? std::min(1.0F, 1.0F * TallestSoftwarePicture / size.y) : 1;
     const auto pixels = [&](Vec2 canvasSize) {
         return glm::ivec2(glm::round(canvasSize / ScreenSize * Vec2(size) * worldScale));
@@ -106,20 +112,15 @@ void Graphics::DrawFrame() {
     device.collector.Gather();
     for (const Camera* camera : Use<Stage>().cameras) {
         if (!camera->targetTexture) continue;
-        ViewTarget& target = ViewTarget::Sized(camera->targetTexture->_target, pixels(camera->ScreenSize()));
-        DrawCamera(*camera, target);
-        target.Resolve();
+        DrawCamera(*camera, ViewTarget::Sized(camera->targetTexture->_target, pixels(camera->ScreenSize())));
     }
-    bool isCovered = false;
-    prepareOverlay.Raise(&isCovered);
-    if (const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera()) {
-        ViewTarget& target = ViewTarget::Sized(device.world, pixels(ScreenSize));
-        DrawCamera(*camera, target);
-        const bool isStretched = target.samples.Size() != size;
-        if (isStretched) target.Resolve();
-        (isStretched ? target.picture : target.samples).CopyTo(*device.frame);
+    if (const Camera* camera = Use<Stage>().ScreenCamera()) {
+        ViewTarget& world = ViewTarget::Sized(device.world, pixels(ScreenSize));
+        DrawCamera(*camera, world);
+        device.frame = &world.picture;
+        if (world.picture.Size() != size) world.picture.CopyTo(device.UsePlainFrame(size));
     } else {
-        device.frame->Bind();
+        device.UsePlainFrame(size).Bind();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -166,7 +167,7 @@ const Texture& Graphics::ModelPicture(std::string_view model, glm::ivec2 size) {
     ViewTarget& target = ViewTarget::Sized(_device->portrait, size);
     _device->Renderer(_stats).Draw(FrameModel(*mesh, size, PictureFieldOfView), list, target);
     picture = std::make_shared<Texture>(size, TextureFormat::Rgba);
-    target.samples.CopyTo(RenderTarget(picture));
+    target.picture.CopyTo(RenderTarget(picture, nullptr));
     BeginOverlay();
     if (wasClipping) glEnable(GL_SCISSOR_TEST);
     return *picture;

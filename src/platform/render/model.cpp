@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/model/model_library.h"
-#include "platform/render/passes/shader_sources.h"
+#include "platform/render/passes/mesh_shaders.h"
 #include "platform/render/stage.h"
 
 namespace platform {

@@ -9,7 +9,7 @@ RenderTexture::RenderTexture(Vec2 size) : _size(size) {}
 RenderTexture::~RenderTexture() = default;
 
 const Texture* RenderTexture::Picture() const {
-    return _target ? _target->picture.GetTexture().get() : nullptr;
+    return _target ? _target->picture.Colors().get() : nullptr;
 }
 
 void Read(const Node& node, std::shared_ptr<RenderTexture>& texture) {

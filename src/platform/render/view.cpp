@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/gpu/shader.h"
+
 namespace platform {
 
 View::View(glm::vec3 position, glm::quat rotation, float fieldOfView, float nearClip, float farClip, glm::ivec2 size)
@@ -11,6 +13,7 @@ View::View(glm::vec3 position, glm::quat rotation, float fieldOfView, float near
       forward(rotation * glm::vec3(0, 0, 1)),
       size(size),
       nearClip(nearClip),
+      farClip(farClip),
       focalLength(0.5f * size.y / std::tan(glm::radians(fieldOfView) / 2)) {
     const float aspect = static_cast<float>(size.x) / size.y;
     viewProjection = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip) *
@@ -33,6 +36,12 @@ bool View::Sees(const MeshBounds& box) const {
 bool View::Sees(glm::vec3 center, float radius) const {
     return std::ranges::all_of(planes,
                                [&](glm::vec4 plane) { return glm::dot(plane, glm::vec4(center, 1)) >= -radius; });
+}
+
+void View::SetRays(Shader& shader) const {
+    shader.Set("forward", forward);
+    shader.Set("right", right * HalfExtent().x);
+    shader.Set("up", up * HalfExtent().y);
 }
 
 MeshBounds Transformed(const MeshBounds& box, const glm::mat4& transform) {

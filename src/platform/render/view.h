@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Shader;
+
 /// What one camera sees in one frame, in world space.
 struct View {
     /// `fieldOfView` is vertical, in degrees; `size` is in pixels.
@@ -17,6 +19,10 @@ struct View {
     /// False only when the shape is certainly out of sight.
     bool Sees(const MeshBounds& box) const;
     bool Sees(glm::vec3 center, float radius) const;
+    /// Half the width and height of the view at a distance of 1.
+    glm::vec2 HalfExtent() const { return glm::vec2(size) / (2 * focalLength); }
+    /// Sets `forward`, `right` and `up`: their sum is the line of sight through the upper right corner.
+    void SetRays(Shader& shader) const;
     /// How many pixels a metre covers at that distance.
     float PixelsPerMetre(float distance) const { return focalLength / glm::max(distance, nearClip); }
 
@@ -26,6 +32,7 @@ struct View {
     glm::vec3 forward;
     glm::ivec2 size;
     float nearClip;
+    float farClip;
     float focalLength;  ///< In pixels.
     glm::mat4 viewProjection;
     std::array<glm::vec4, 6> planes;  ///< Their normals point inwards.

@@ -15,11 +15,12 @@ void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 si
 
 }  // namespace
 
-RenderTarget::RenderTarget(std::shared_ptr<Texture> texture) : _size(texture->Size()), _texture(std::move(texture)) {
+RenderTarget::RenderTarget(std::shared_ptr<Texture> colors, std::shared_ptr<Texture> depths)
+    : _size((colors ? colors : depths)->Size()), _colors(std::move(colors)), _depths(std::move(depths)) {
     glGenFramebuffers(1, &_id);
     glBindFramebuffer(GL_FRAMEBUFFER, _id);
-    const GLenum attachment = _texture->Format() == TextureFormat::Depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
-    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, _texture->Id(), 0);
+    if (_colors) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colors->Id(), 0);
+    if (_depths) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depths->Id(), 0);
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size) : _size(size) {
@@ -41,7 +42,7 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {
-    Copy(other._id, {0, 0}, other._size);
+    Copy(other._id, {0, 0}, other._size, GL_COLOR_BUFFER_BIT | (other._depths ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void RenderTarget::CopyToWindow(glm::ivec2 corner) const {
@@ -50,14 +51,14 @@ void RenderTarget::CopyToWindow(glm::ivec2 corner) const {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    Copy(0, corner, _size);
+    Copy(0, corner, _size, GL_COLOR_BUFFER_BIT);
 }
 
-void RenderTarget::Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size) const {
+void RenderTarget::Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size, unsigned buffers) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, size == _size ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, buffers,
+                      size == _size ? GL_NEAREST : GL_LINEAR);
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {

@@ -11,8 +11,8 @@ namespace platform {
 /// Something to draw into.
 class RenderTarget {
 public:
-    /// Draws straight into a colour or depth texture.
-    explicit RenderTarget(std::shared_ptr<Texture> texture);
+    /// Draws straight into textures; either may be null.
+    RenderTarget(std::shared_ptr<Texture> colors, std::shared_ptr<Texture> depths);
     /// A multisampled colour and depth buffer, which is read by copying it to a target of the same size.
     explicit RenderTarget(glm::ivec2 size);
     ~RenderTarget();
@@ -21,7 +21,7 @@ public:
 
     /// Also sets the viewport to the whole target.
     void Bind() const;
-    /// Stretches the picture over `other`.
+    /// Stretches the picture over `other`; the depths go along if it takes them.
     void CopyTo(const RenderTarget& other) const;
     /// Puts the picture at `corner`, in pixels from the lower left, with black bars round it.
     void CopyToWindow(glm::ivec2 corner) const;
@@ -29,13 +29,14 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
 
     glm::ivec2 Size() const { return _size; }
-    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    const std::shared_ptr<Texture>& Colors() const { return _colors; }
+    const std::shared_ptr<Texture>& Depths() const { return _depths; }
 
 private:
-    void Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size) const;
+    void Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size, unsigned buffers) const;
 
     glm::ivec2 _size;
-    std::shared_ptr<Texture> _texture;
+    std::shared_ptr<Texture> _colors, _depths;
     unsigned _id = 0;
     unsigned _buffers[2] = {};
 };

@@ -8,7 +8,8 @@ namespace {
 GLenum Storage(TextureFormat format) {
     switch (format) {
         case TextureFormat::Gray: return GL_R8;
-        case TextureFormat::Depth: return GL_DEPTH_COMPONENT16;
+        case TextureFormat::Depth: return GL_DEPTH_COMPONENT24;
+        case TextureFormat::Shadow: return GL_DEPTH_COMPONENT16;
         default: return GL_RGBA8;
     }
 }
@@ -24,10 +25,11 @@ Texture::Texture(glm::ivec2 size, TextureFormat format, const void* pixels) : _s
     glGenTextures(1, &_id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, Storage(format), size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint filter = format == TextureFormat::Depth ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     SetWrap(GL_CLAMP_TO_EDGE);
-    if (format == TextureFormat::Depth) {
+    if (format == TextureFormat::Shadow) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     }
     if (pixels) Upload({0, 0}, size, pixels);

@@ -5,9 +5,10 @@
 namespace platform {
 
 enum class TextureFormat {
-    Rgba,   ///< Four bytes a pixel.
-    Gray,   ///< One byte a pixel, read as `.r`.
-    Depth,  ///< A shadow map, read through a `sampler2DShadow`.
+    Rgba,    ///< Four bytes a pixel.
+    Gray,    ///< One byte a pixel, read as `.r`.
+    Depth,   ///< A depth buffer, read with `texelFetch`.
+    Shadow,  ///< A shadow map, read through a `sampler2DShadow`.
 };
 
 /// A two-dimensional texture, smoothly filtered and clamped at its edges. Row 0 of the pixels is v = 0.

@@ -44,12 +44,12 @@ void MeshPainter::BeginPass(std::function<void(Shader&)> prepare) {
     ++_pass;
 }
 
-Shader& MeshPainter::Prepare(MeshShader kind, const MeshRun& run) {
+Shader& MeshPainter::Prepare(MeshShading shading, const MeshRun& run) {
     const MeshInstance& instance = *run.instance;
-    const bool isJointed = instance.poses.size() > 1 || instance.morph != 0;
-    Program& program = _programs[{kind, isJointed}];
+    const MeshShaderKind kind{shading, instance.isScenery, instance.IsRevealing() && shading != MeshShading::Depth};
+    Program& program = _programs[kind];
     if (!program.shader) {
-        program.shader = std::make_unique<Shader>(MeshVertexSource(kind, isJointed), MeshFragmentSource(kind));
+        program.shader = std::make_unique<Shader>(MeshVertexSource(kind), MeshFragmentSource(kind));
     }
     Shader& shader = *program.shader;
     shader.Use();
@@ -59,6 +59,7 @@ Shader& MeshPainter::Prepare(MeshShader kind, const MeshRun& run) {
     const std::size_t count = std::min<std::size_t>(instance.poses.size(), MaxBones) * 3;
     for (std::size_t row = 0; row < count; ++row) rows[row] = glm::transpose(instance.poses[row / 3])[row % 3];
     shader.Set("poses", std::span(rows).first(count));
+    shader.Set("lastBone", static_cast<float>(count / 3 - 1));
     shader.Set("tint", instance.tint.ToVec4());
     shader.Set("morph", instance.morph);
     shader.Set("hasGlowMark", run.pass == MeshPass::Opaque ? 1.0F : 0.0F);

@@ -6,7 +6,7 @@
 
 #include "platform/render/gpu/shader.h"
 #include "platform/render/passes/draw_list.h"
-#include "platform/render/passes/shader_sources.h"
+#include "platform/render/passes/mesh_shaders.h"
 
 namespace platform {
 
@@ -37,7 +37,7 @@ public:
     /// `prepare` gives a shader the values that hold for the whole pass.
     void BeginPass(std::function<void(Shader&)> prepare);
     /// Makes the shader current with the instance's pose and tint; set anything more before `Draw`.
-    Shader& Prepare(MeshShader kind, const MeshRun& run);
+    Shader& Prepare(MeshShading shading, const MeshRun& run);
     void Draw(const MeshRun& run);
 
 private:
@@ -47,7 +47,7 @@ private:
     };
 
     DrawStats& _stats;
-    std::map<std::pair<MeshShader, bool>, Program> _programs;
+    std::map<MeshShaderKind, Program> _programs;
     std::function<void(Shader&)> _prepare;
     int _pass = 0;
 };

@@ -14,7 +14,9 @@ constexpr float BorderTexels = 4;
 constexpr float TexelStepsPerDoubling = 4;
 constexpr float DetailInTexels = 2.5F;
 constexpr float DepthMargin = 0.5F;
-constexpr float SlopeBias = 1.2F, ConstantBias = 2;
+/// A coarser level of detail may stand a little proud of the surface that is seen.
+constexpr float BiasTexels = 0.8F;
+constexpr float SlopeBias = 2.2F, ConstantBias = 2;
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> 
     const Vec2 corner = (glm::round(Vec2(region.Center()) / texel) - size / 2.0F) * texel;
     const MeshBounds box{Vec3(corner, region.min.z - DepthMargin),
                          Vec3(corner + size * texel, region.max.z + DepthMargin)};
-    _texel = std::max(texel.x, texel.y);
+    const float coarsest = std::max(texel.x, texel.y);
+    _bias = coarsest * BiasTexels;
     _scale = 1.0F / box.Size();
     _shift = -box.min * _scale;
 
@@ -34,11 +37,12 @@ void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> 
     const ChunkJudge judge = [&](const MeshBounds& bounds) -> std::optional<ChunkChoice> {
         const MeshBounds seen = Transformed(bounds, toLight);
         if (glm::any(glm::lessThan(seen.max, box.min)) || glm::any(glm::greaterThan(seen.min, box.max))) return {};
-        return ChunkChoice{_texel * DetailInTexels};
+        return ChunkChoice{coarsest * DetailInTexels};
     };
     for (const MeshInstance* caster : casters) SelectRuns(*caster, judge, runs);
 
-    if (!_target) _target = std::make_unique<RenderTarget>(std::make_shared<Texture>(_size, TextureFormat::Depth));
+    if (!_target)
+        _target = std::make_unique<RenderTarget>(nullptr, std::make_shared<Texture>(_size, TextureFormat::Shadow));
     _target->Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -47,18 +51,17 @@ void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> 
     painter.BeginPass([toClip](Shader& shader) { shader.Set("viewProjection", toClip); });
     for (const MeshRun& run : runs) {
         if (run.pass != MeshPass::Opaque) continue;
-        painter.Prepare(MeshShader::Shadow, run);
+        painter.Prepare(MeshShading::Depth, run);
         painter.Draw(run);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void ShadowMap::Apply(Shader& shader, const std::string& name, int unit, const Texture& blank) const {
-    (IsEmpty() ? blank : *_target->GetTexture()).Bind(unit);
+    (IsEmpty() ? blank : *_target->Depths()).Bind(unit);
     shader.Set(name + "Shadow", unit);
-    shader.Set(name + "Scale", Vec4(_scale, _texel));
-    shader.Set(name + "Shift", IsEmpty() ? Vec3(0) : _shift);
-    shader.Set(name + "Texel", 1.0F / Vec2(_size));
+    shader.Set(name + "Scale", _scale);
+    shader.Set(name + "Shift", IsEmpty() ? Vec3(0) : _shift - Vec3(0, 0, _bias * _scale.z));
 }
 
 }  // namespace platform

@@ -21,14 +21,14 @@ public:
     void Clear() { _scale = Vec3(0); }
 
     bool IsEmpty() const { return _scale.x == 0; }
-    /// Sets the uniforms `<name>Shadow`, `<name>Scale`, `<name>Shift` and `<name>Texel`.
+    /// Sets the uniforms `<name>Shadow`, `<name>Scale` and `<name>Shift`.
     void Apply(Shader& shader, const std::string& name, int unit, const Texture& blank) const;
 
 private:
     glm::ivec2 _size;
     std::unique_ptr<RenderTarget> _target;
     Vec3 _scale{0}, _shift{0};
-    float _texel = 0;
+    float _bias = 0;
 };
 
 }  // namespace platform

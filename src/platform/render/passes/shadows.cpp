@@ -37,6 +37,27 @@ struct CasterGroup {
 
 }  // namespace
 
+std::string Shadows::ShaderSource() {
+    return R"(
+uniform sampler2DShadow sceneryShadow, nearShadow, farShadow;
+uniform vec3 sceneryScale, nearScale, farScale, sceneryShift, nearShift, farShift, sunOverAmbient;
+uniform float shadowStrength;
+
+vec3 Shade(vec3 place, float direct) {
+    const vec3 texel = 1.0 / vec3)" +
+           fmt::format("({}, {}, 1)", ScenerySize.x, ScenerySize.y) + R"(;
+    vec3 at = place * sceneryScale + sceneryShift;
+    float lit = (texture(sceneryShadow, at + texel * vec3(0.75, 0.2, 0)) +
+                 texture(sceneryShadow, at + texel * vec3(-0.55, 0.55, 0)) +
+                 texture(sceneryShadow, at + texel * vec3(-0.2, -0.75, 0))) / 3.0;
+    vec2 outside = abs(at.xy - 0.5);
+    lit = max(lit, min(max(outside.x, outside.y) * 40.0 - 19.0, 1.0));
+    lit *= texture(nearShadow, place * nearScale + nearShift) * texture(farShadow, place * farScale + farShift);
+    return mix(vec3(1), inversesqrt(1.0 + sunOverAmbient * direct), (1.0 - lit) * shadowStrength);
+}
+)";
+}
+
 Shadows::Shadows() : _scenery(ScenerySize), _near(NearSize), _far(FarSize) {}
 
 void Shadows::Update(MeshPainter& painter, const View& view, const DrawList& list) {

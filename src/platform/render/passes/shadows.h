@@ -11,6 +11,11 @@ class Shadows {
 public:
     Shadows();
 
+    /// Defines `vec3 Shade(vec3 place, float direct)`: the factor for a colour that was lit with that share of the sun,
+    /// at a place in light space.
+    static std::string ShaderSource();
+
+    const Mat4& ToLight() const { return _toLight; }
     void Update(MeshPainter& painter, const View& view, const DrawList& list);
     /// Takes the three texture units from `firstUnit` on.
     void Apply(Shader& shader, int firstUnit, const Texture& blank) const;

@@ -9,7 +9,12 @@ namespace platform {
 class ViewTarget {
 public:
     explicit ViewTarget(glm::ivec2 size)
-        : samples(size), picture(std::make_shared<Texture>(size, TextureFormat::Rgba)) {}
+        : colors(std::make_shared<Texture>(size, TextureFormat::Rgba)),
+          depths(std::make_shared<Texture>(size, TextureFormat::Depth)),
+          samples(size),
+          resolved(colors, depths),
+          picture(std::make_shared<Texture>(size, TextureFormat::Rgba), nullptr),
+          pictureWithDepth(picture.Colors(), depths) {}
 
     /// Makes `target` anew unless it has that size.
     static ViewTarget& Sized(std::unique_ptr<ViewTarget>& target, glm::ivec2 size) {
@@ -18,10 +23,10 @@ public:
         return *target;
     }
 
-    void Resolve() const { samples.CopyTo(picture); }
-
-    RenderTarget samples;
-    RenderTarget picture;
+    std::shared_ptr<Texture> colors, depths;
+    /// The solids are drawn into `samples` and copied to `resolved`; they are finished into `picture`, over which all
+    /// that is blended is drawn through `pictureWithDepth`.
+    RenderTarget samples, resolved, picture, pictureWithDepth;
     Shadows shadows;
 };
 

@@ -1,0 +1,81 @@
+#include "platform/render/passes/finishing_pass.h"
+
+namespace platform {
+namespace {
+
+constexpr int ColorUnit = 0, DepthUnit = 5;
+/// The depth is that of one sample, a little off the pixel's middle; so a pixel counts as this much nearer the sun.
+constexpr float BiasPixels = 1.5F;
+
+constexpr const char* VertexSource = R"(
+layout(location = 0) in vec2 corner;
+uniform vec3 right, up, forward;
+uniform mat4 toLight;
+uniform float bias;
+out vec2 screen;
+out vec3 sight, sightInLight;
+
+void main() {
+    screen = corner;
+    sight = forward + right * corner.x + up * corner.y;
+    sightInLight = mat3(toLight) * sight - vec3(0, 0, bias);
+    gl_Position = vec4(corner, 0, 1);
+})";
+
+constexpr const char* FragmentSource = R"(
+in vec2 screen;
+in vec3 sight, sightInLight;
+uniform sampler2D colors, depths, noise;
+uniform vec3 eye, eyeInLight, flashColor;
+uniform vec4 flash;
+uniform vec2 depthToInverse;
+uniform float grain, vignette;
+out vec4 pixel;
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 color = texelFetch(colors, at, 0);
+    float distance = 1.0 / (texelFetch(depths, at, 0).r * depthToInverse.x + depthToInverse.y);
+    vec3 shade = Shade(eyeInLight + sightInLight * distance, color.a);
+
+    vec3 offset = sight * distance;
+    vec3 fromFlash = offset - flash.xyz;
+    float reach = max(1.0 - dot(fromFlash, fromFlash) * flash.w, 0.0);
+    shade += flashColor * (reach * reach);
+
+    // Only level faces are mottled, since a soldier would slide through the pattern. Each layer of it fades out before
+    // it is finer than a pixel.
+    vec3 change = fwidth(offset);
+    float blur = change.x + change.z;
+    vec3 shown = clamp(1.25 - blur * vec3(0.8, 4.0, 13.0), 0.0, 1.0);
+    vec3 mottle = texture(noise, (eye.xz + offset.xz) * 0.11).rgb - 0.5;
+    mottle.r = clamp(mottle.r * 5.0, -0.5, 0.5);
+    float stain = dot(mottle * shown, vec3(0.045, 0.085, 0.09)) * clamp(1.3 - change.y * 5.0 / (blur + 1e-6), 0.0, 1.0);
+
+    float edge = dot(screen, screen);
+    pixel = vec4(color.rgb * shade * (1.0 + stain * grain * min(color.a * 8.0, 1.0) - vignette * edge * edge), 1);
+})";
+
+}  // namespace
+
+FinishingPass::FinishingPass() : _shader(VertexSource, Shadows::ShaderSource() + FragmentSource), _grid({1, 1}) {}
+
+Shader& FinishingPass::Prepare(const View& view, const DrawList& list, const ViewTarget& target) {
+    _shader.Use();
+    view.SetRays(_shader);
+    target.colors->Bind(ColorUnit);
+    target.depths->Bind(DepthUnit);
+    _shader.Set("colors", ColorUnit);
+    _shader.Set("depths", DepthUnit);
+    _shader.Set("depthToInverse", Vec2(1 / view.farClip - 1 / view.nearClip, 1 / view.nearClip));
+    _shader.Set("eyeInLight", Vec3(target.shadows.ToLight() * Vec4(view.position, 1)));
+    _shader.Set("bias", BiasPixels / view.focalLength);
+    const EffectLight& flash = list.flash;
+    _shader.Set("flash", Vec4(flash.position - view.position, 1 / std::max(flash.range * flash.range, 1e-4F)));
+    _shader.Set("flashColor", flash.color);
+    _shader.Set("grain", list.atmosphere.grain);
+    _shader.Set("vignette", list.vignette);
+    return _shader;
+}
+
+}  // namespace platform
