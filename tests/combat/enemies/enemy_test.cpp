@@ -1,0 +1,202 @@
+#include "combat/enemies/enemy_config.h"
+#include "combat/enemies/enemy_fire_controller.h"
+#include "combat/enemies/enemy_patrol_behaviour.h"
+#include "combat/enemies/enemy_view_controller.h"
+#include "combat/player/spot_controller.h"
+#include "combat/weapons/gun_config.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/physics/rigid_body.h"
+#include "shell/remote_config/enemy_difficulty_data.h"
+#include "tests/combat/battlefield_test.h"
+
+namespace game::enemies {
+namespace {
+
+using player::CharacterState;
+using testing::ElementsAre;
+
+class EnemyTest : public BattlefieldTest {
+protected:
+    static EnemyConfig::Step& FirstRow() { return Asset<EnemyConfig>("enemies/default_enemy").difficultyStep[0]; }
+
+    /// The x at which he settles each time he reaches a cover.
+    std::vector<int> CoversTaken(Object* enemy, float seconds) {
+        std::vector<int> covers;
+        auto& changes = enemy->Get<EnemyAIController>()->OnStateChange;
+        changes.Listen(enemy, [&](AIState state) {
+            if (state == AIState::Shooting) covers.push_back(RoundToInt(enemy->Position().x));
+        });
+        alarm.Set(true);
+        RunSeconds(seconds);
+        changes.Remove(enemy);
+        return covers;
+    }
+
+    static constexpr std::string_view ThreeCovers = R"({ "from": [-2, 0, 2], "then": [
+      { "template": "enemies/cover_left", "position": [3, 0, 0] }, { "template": "enemies/cover_open", "position": [6, 0, 0] } ] })";
+};
+
+TEST_F(EnemyTest, TakesHisCoversInTurnAndStartsAgainOnlyIfHisRowLoops) {
+    FirstRow().coverSwapShootLimit = 1;
+    std::vector<int> covers = CoversTaken(Spawn({0, 0, 20}, ThreeCovers), 40);
+    covers.resize(5);
+    EXPECT_THAT(covers, ElementsAre(0, 3, 6, 0, 3));
+
+    FirstRow().coverLoop = false;
+    EXPECT_THAT(CoversTaken(Spawn({0, 0, 25}, ThreeCovers), 40), ElementsAre(0, 3, 6));
+}
+
+TEST_F(EnemyTest, OneWhoNeverSwapsMovesOnOnlyWhenWounded) {
+    FirstRow().coverSwapShootLimit = EnemyConfig::NeverSwap;
+    Shared<player::CharacterStateVariable>("characterState").Set(CharacterState::Running);
+    Object* enemy = Spawn({0, 0, 20}, ThreeCovers);
+    EXPECT_THAT(CoversTaken(enemy, 20), ElementsAre(0));
+    Shoot(enemy, 1);
+    EXPECT_THAT(CoversTaken(enemy, 20), ElementsAre(3));
+}
+
+TEST_F(EnemyTest, IceAndTheEndOfTheLevelBothSilenceHim) {
+    Object* enemy = Spawn({0, 0, 20}, R"({ "from": [0, 9, 0] })");
+    int shots = 0;
+    enemy->GetInChildren<weapons::GunConfig>()->FireEvent.Listen(enemy, [&] { ++shots; });
+    const auto shotsIn = [&](float seconds) {
+        shots = 0;
+        RunSeconds(seconds);
+        return shots;
+    };
+    EXPECT_EQ(shotsIn(5), 0);
+    alarm.Set(true);
+    EXPECT_EQ(shotsIn(4), FirstRow().fireCount) << "off the walkable ground he fires from where he stands";
+    enemy->Get<EnemyAIController>()->SetState(AIState::Frozen);
+    EXPECT_EQ(shotsIn(8), 0);
+    enemy->Get<EnemyAIController>()->SetState(AIState::Shooting);
+    EXPECT_GT(shotsIn(4), 0);
+    Shared<EventChannel>("levelCompletedEvent").Raise();
+    EXPECT_EQ(shotsIn(8), 0);
+}
+
+TEST_F(EnemyTest, APatrolGetsPastPointsItCannotWalkTo) {
+    Object* enemy = Spawn({0, 0, 20}, R"({ "loop": false, "pause": 0.1,
+      "patrol": [ {}, { "position": [0, 30, 0] }, { "position": [3, 0, 0] } ] })");
+    bool hasEnded = false;
+    enemy->Get<EnemyPatrolBehaviour>()->onPatrolEnd.Listen(enemy, [&] { hasEnded = true; });
+    RunSeconds(4);
+    EXPECT_TRUE(hasEnded);
+    EXPECT_NEAR(enemy->Position().x, 3, 0.1F);
+}
+
+TEST_F(EnemyTest, AWoundRaisesTheAlarmUnlessTheLevelHasEnded) {
+    Object* enemy = Spawn({0, 0, 20});
+    RunSeconds(1);
+    EXPECT_FALSE(alarm.Get());
+    Shoot(enemy, 1);
+    Shared<BoolVariable>("isPlaying").Set(false);
+    RunSeconds(1);
+    EXPECT_FALSE(alarm.Get());
+
+    Shared<BoolVariable>("isPlaying").Set(true);
+    Shoot(enemy, 1);
+    RunSeconds(0.4F);
+    EXPECT_FALSE(alarm.Get());
+    RunSeconds(0.2F);
+    EXPECT_TRUE(alarm.Get());
+}
+
+TEST_F(EnemyTest, DiesOnceFallsDropsHisGunAndIsRemoved) {
+    const int& kills = Count("enemyKillEvent");
+    const Ref<Object> enemy = Spawn({0, 0, 20}, R"({ "from": [-6, 0, 0] })");
+    const Ref<Object> gun = enemy->Find("Gun");
+    alarm.Set(true);
+    RunSeconds(1);
+    const float x = enemy->Position().x;
+    Shoot(enemy, 1000);
+    enemy->Get<hits::DamageReceiver>()->health->Set(-5000);
+    RunSeconds(4);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(Shared<IntVariable>("currentKillCount").Get(), 1);
+    EXPECT_FALSE(enemy->Get<EnemyAIController>());
+    const Object& head = *enemy->Find("rigbone_head");
+    EXPECT_EQ(head.Layer(), LayerNamed("Killed"));
+    EXPECT_TRUE(head.Get<RigidBody>()->IsResting());
+    EXPECT_NEAR(head.Position().y, 0.25F, 0.25F);
+    EXPECT_GT(head.Position().x, x + 0.5F) << "he falls on in the direction in which he ran";
+
+    RunSeconds(1.1F);
+    EXPECT_FALSE(enemy);
+    EXPECT_NEAR(gun->Position().y, 0.1F, 0.15F);
+    EXPECT_TRUE(gun->IsBelow(field));
+}
+
+TEST_F(EnemyTest, SeesWithinHisConeAndHearsAllRound) {
+    const auto& view = *Spawn({0, 0, 20})->Get<EnemyViewController>();
+    Build(R"({ "position": [5, 1, 10], "components": { "BoxCollider": { "size": 3 } } })");
+    Build(R"({ "position": [0, 1, 10], "components": { "BoxCollider": { "size": 3, "isTrigger": true } } })");
+    EXPECT_TRUE(view.CheckVisibility({0, 1.5F, 0}));
+    EXPECT_FALSE(view.CheckVisibility({0, 1.5F, -15})) << "too far";
+    EXPECT_FALSE(view.CheckVisibility({10, 1.5F, 0})) << "behind the box";
+    EXPECT_FALSE(view.CheckVisibility({-10, 1.5F, 18})) << "beside him";
+    EXPECT_TRUE(view.CheckVisibility({0, 1.5F, 23}));
+}
+
+TEST_F(EnemyTest, AShotHarmsOnlyAnExposedTargetWithAFullMeter) {
+    auto& gun = *Spawn({0, 0, 20})->GetInChildren<EnemyFireController>();
+    Object* target = Build(R"({ "components": { "BoxCollider": { "size": 9 }, "DamageReceiver": { "health": 100 },
+                                                "SpotController": {} } })");
+    auto& meter = *target->Get<player::SpotController>();
+    struct Case {
+        CharacterState state;
+        float meter;
+        Vec3 direction;
+        int harm;
+    };
+    for (const Case& shot : {Case{CharacterState::Aim, 0.99F, -WorldForward, 0},
+                             {CharacterState::Aim, 1, -WorldForward, 10},
+                             {CharacterState::MachineGunIdle, 1, -WorldUp, 10},
+                             {CharacterState::Aim, 1, WorldUp, 0},
+                             {CharacterState::Cover, 1, -WorldForward, 0},
+                             {CharacterState::MachineGunFire, 1, -WorldForward, 0}}) {
+        const int before = Health(target);
+        meter.spotPercent->Set(shot.meter);
+        gun.StartRoutine(gun.Fire({.ShootPosition = {0, 1, 15},
+                                   .ShootDirection = shot.direction,
+                                   .FireCount = 3,
+                                   .BaseDamage = 10.9F,
+                                   .Target = {{shot.state, target->Get<hits::DamageReceiver>(), &meter}}}));
+        RunFrames(10);
+        EXPECT_EQ(before - Health(target), shot.harm) << EnumName(shot.state);
+        EXPECT_EQ(meter.spotPercent->Get(), shot.meter < 1 ? shot.meter : 0);
+    }
+}
+
+TEST_F(EnemyTest, KeepsTheRowThatHeFirstReadWhileTheRemoteTextChangesTheShared) {
+    Shared<IntVariable>("levelDifficulty").Set(2);
+    Object* early = Spawn({0, 0, 20});
+    EnemyConfig::Override(std::array{&Asset<EnemyConfig>("enemies/default_enemy")},
+                          {{{"nobody", {{1, 5}}}, {"default_enemy", {{0, 5}, {3, 777, 44}, {14, 0}, {15, 5}}}}});
+    EXPECT_EQ(Health(early), 210);
+    EXPECT_EQ(early->Get<EnemyConfigSource>()->Config().damage, 10);
+    EXPECT_EQ(Health(Spawn({2, 0, 20})), 777);
+    Shared<IntVariable>("globalLevelDifficulty").Set(99);
+    EXPECT_EQ(Health(Spawn({4, 0, 20})), 540);
+}
+
+TEST_F(EnemyTest, AFlameTankExplodesOnceAndPutsOutItsBearer) {
+    const int& explosions = Count("explosionEvent");
+    Object* enemy = Spawn({0, 0, 12}, R"({ "kind": "enemies/flamethrower_enemy" })");
+    const auto& flame = *enemy->Find("Flame")->Get<ParticleEmitter>();
+    alarm.Set(true);
+    RunSeconds(2.2F);
+    EXPECT_TRUE(flame.IsPlaying());
+    for (int bullet = 0; bullet < 3; ++bullet) {
+        Shoot(enemy->Find("Thrower"), 500);
+        RunSeconds(0.5F);
+    }
+    EXPECT_EQ(explosions, 0);
+    RunSeconds(3);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_LE(Health(enemy), 0);
+    EXPECT_FALSE(flame.IsPlaying());
+}
+
+}  // namespace
+}  // namespace game::enemies

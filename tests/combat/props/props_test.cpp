@@ -1,0 +1,139 @@
+#include "combat/props/collision_listener.h"
+#include "combat/props/destructible_controller.h"
+#include "combat/props/explosion_trigger.h"
+#include "combat/props/hittable_prop.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/render/model.h"
+#include "tests/combat/battlefield_test.h"
+
+namespace game::props {
+namespace {
+
+using PropsTest = BattlefieldTest;
+
+TEST_F(PropsTest, ABarrelChainGoesOffOnceEachAndTimeComesBackToItsPace) {
+    const int &barrels = Count("destroyExplosiveBarrelEvent"), &kills = Count("killEnemyWithExplosiveBarrelEvent");
+    Object* first = Place("props/explosive_barrel", {0, 0, 20}, R"({ "slowMotion": true })");
+    for (const float x : {1.0F, 4.0F, 8.0F, 20.0F}) Place("props/explosive_barrel", {x, 0, 20});
+    Object *near = Spawn({10, 0, 20}), *far = Spawn({15, 0, 20});
+    Shoot(first, 30);
+    EXPECT_EQ(barrels, 4);
+    EXPECT_EQ(kills, 1);
+    EXPECT_GT(Health(far), 0);
+    RunSeconds(0.3F);
+    EXPECT_EQ(Time::Scale(), 0.2F);
+    RunSeconds(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(near->Find("rigbone_hips")->Position().x, 11);
+}
+
+TEST_F(PropsTest, ABlastHarmsEachOnceWithinItsLimitAndNeverThePlayer) {
+    auto& blast = *Build(R"({ "components": { "ExplosionTrigger": { "radius": 9, "damage": 40, "useLimit": true,
+      "limitCenter": [3, 0, 0], "limitSize": 8 } } })")->Get<ExplosionTrigger>();
+    const Object* player = Build(R"({ "tag": "Player", "components": { "BoxCollider": {}, "DamageReceiver": { "health": 99 } } })");
+    const Object *inside = Spawn({5, 0, 0}), *outside = Spawn({-3, 0, 0});
+    blast.Explosion();
+    blast.Explosion();
+    EXPECT_EQ(Health(inside), 110);
+    EXPECT_EQ(Health(outside), 150);
+    EXPECT_EQ(Health(player), 99);
+}
+
+TEST_F(PropsTest, ABulletKnocksAHoleInAWallAndABlastLevelsIt) {
+    Object* wall = Place("props/wall", {0, 0, 20});
+    RunFrames();
+    const auto standing = [&] {
+        return std::ranges::count_if(wall->GetAllInChildren<RigidBody>(), [](const RigidBody* piece) {
+            return std::abs(piece->GetObject().Position().z - 20) < 0.15F;
+        });
+    };
+    wall->Get<DestructibleController>()->Hit(DestructibleController::BulletForce, WorldForward, {0.3F, 1.3F, 19.85F});
+    RunSeconds(4);
+    EXPECT_FALSE(wall->Find("Intact")->IsActive());
+    EXPECT_THAT(standing(), testing::AllOf(testing::Ge(4), testing::Le(15)));
+
+    Object* barrel = Place("props/explosive_barrel", {0, 0, 18.5F});
+    RunFrames();
+    Shoot(barrel, 30);
+    RunSeconds(6);
+    EXPECT_LE(standing(), 2);
+    for (const RigidBody* piece : wall->GetAllInChildren<RigidBody>()) {
+        EXPECT_TRUE(piece->IsResting());
+        EXPECT_LT(Distance(piece->GetObject().Position(), wall->Position()), 15);
+    }
+
+    wall->Get<DestructibleController>()->DestroyPieces();
+    RunSeconds(5);
+    EXPECT_FALSE(wall->GetInChildren<RigidBody>());
+}
+
+TEST_F(PropsTest, ACarBurnsThenExplodesAndSettlesButOnlyUnderBullets) {
+    const int &cars = Count("destroyCarEvent"), &explosions = Count("explosionEvent");
+    Object *car = Place("props/car", {0, 0, 20}), *other = Place("props/car", {4, 0, 20});
+    const auto& fire = *car->Find("Fire")->Get<ParticleEmitter>();
+    RunFrames();
+    Shoot(car, 90);
+    EXPECT_FALSE(fire.IsPlaying());
+    Shoot(car, 10);
+    EXPECT_TRUE(fire.IsPlaying());
+    Shoot(car, 140);
+    RunSeconds(9);
+    EXPECT_EQ(cars, 2);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_FALSE(Shoot(other, 1));
+    EXPECT_TRUE(alarm.Get());
+    EXPECT_EQ(car->Tag(), "Untagged");
+    EXPECT_TRUE(car->Get<RigidBody>()->IsKinematic());
+    EXPECT_LT(Distance(car->Position(), {0, 0, 20}), 4);
+}
+
+TEST_F(PropsTest, GasPoisonsTheUnmaskedOnceAPassUntilTheBarrelIsEmpty) {
+    Object* barrel = Place("props/toxic_barrel", {0, 0, 20});
+    const Object *victim = Spawn({3, 0, 20}), *masked = Spawn({-3, 0, 20}, R"({ "kind": "enemies/gasmask_enemy" })");
+    victim->Get<hits::DamageReceiver>()->health->Set(5000);
+    Shoot(barrel, 10);
+    RunSeconds(1.5F);
+    Shoot(barrel, 10);
+    RunSeconds(14);
+    EXPECT_EQ(Health(victim), 5000 - 11 * 120) << "the first of twelve passes finds no cloud yet";
+    EXPECT_EQ(Health(masked), 195);
+    EXPECT_EQ(barrel->Tag(), "Untagged");
+    EXPECT_EQ(barrel->Get<Model>()->blendShapeWeight, 0);
+    const auto emitters = barrel->GetAllInChildren<ParticleEmitter>();
+    EXPECT_EQ(emitters.size(), 3U);
+    EXPECT_TRUE(std::ranges::none_of(emitters, &ParticleEmitter::IsPlaying));
+}
+
+TEST_F(PropsTest, ALoosePropFliesUpAndItsListenerHearsOfTheLanding) {
+    struct Ear : Owner {
+        void Hear() { ++landings; }
+        int landings = 0;
+    } ear;
+    Object* prop = Place("props/loose", {0, 1, 20});
+    auto& listener = *prop->Add<CollisionListener>();
+    listener.Register(&ear, &Ear::Hear);
+    listener.Register(&ear, &Ear::Hear);
+    prop->Get<HittableProp>()->Hit(WorldForward, prop->Position());
+    RunSeconds(0.4F);
+    EXPECT_GT(prop->Position().y, 1.5F);
+    for (int frame = 0; frame < 120 && ear.landings == 0; ++frame) RunFrames();
+    EXPECT_EQ(ear.landings, 1);
+    EXPECT_GT(prop->Position().z, 22);
+}
+
+TEST_F(PropsTest, GroundSectionsWrapRoundAndEffectsReplay) {
+    Object* area = Build(R"({ "components": {
+        "FloatingAreaController": { "parent": "Belt", "parts": ["A", "B"], "speed": 10, "swapDistance": 25 } },
+      "children": [ { "name": "SwapPosition", "position": [0, 0, -5] },
+        { "name": "Belt", "children": [ { "name": "A" }, { "name": "B", "position": [0, 0, 25] } ] } ] })");
+    const auto& shell = *Place("props/shellfire", {}, R"({ "delay": 1.1 })")->Get<ParticleEmitter>();
+    RunSeconds(1);
+    EXPECT_NEAR(area->Find("A")->Position().z, 40, 0.01F);
+    EXPECT_NEAR(area->Find("B")->Position().z, 15, 0.01F);
+    EXPECT_FALSE(shell.IsAlive());
+    RunSeconds(7.3F);
+    EXPECT_TRUE(shell.IsAlive());
+}
+
+}  // namespace
+}  // namespace game::props
