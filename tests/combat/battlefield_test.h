@@ -22,7 +22,7 @@ protected:
         Object* spawner = Place("enemies/spawner", position, with);
         spawner->Get<enemies::EnemySpawner>()->Spawn();
         RunFrames();
-        return spawner->Find("Enemy");
+        return spawner->Find("SpawnPoint")->Child(0);
     }
     static int Health(const Object* object) { return object->Get<hits::DamageReceiver>()->health->Get(); }
     static bool Shoot(Object* object, int damage) {

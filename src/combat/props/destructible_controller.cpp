@@ -36,6 +36,9 @@ void DestructibleController::Broke() {
 
 void DestructibleController::Destruct(float force, Vec3 explosionCenter, float radius, float upwardsModifier) {
     Broke();
+    // A blast calls once for every piece that it meets, and must not push each of them that many times.
+    const std::pair blast{Time::Frame(), explosionCenter};
+    if (std::exchange(_lastBlast, blast) == blast) return;
     for (const Ref<RigidBody>& piece : _destructibleParts) {
         if (!piece || Distance(piece->GetObject().Position(), explosionCenter) > radius) continue;
         piece->SetKinematic(false);

@@ -37,6 +37,8 @@ private:
     /// Played when it first breaks, if given.
     SoundKey soundKey;
     std::vector<Ref<RigidBody>> _destructibleParts;
+    /// Its frame and its centre.
+    std::pair<std::int64_t, Vec3> _lastBlast{-1, Vec3(0)};
 };
 
 }  // namespace game::props

@@ -88,11 +88,14 @@ void Dynamics::Enter(Entry& entry) {
                             .friction = body.friction,
                             .bounce = body.bounce,
                             .isBone = body._isBone};
+    const RigidBody* topBone = &body;
+    while (const Joint* joint = topBone->Get<Joint>()) topBone = joint->_parent;
+    const btVector3 hips = ToBullet(topBone->GetObject().Position());
     for (const PlacedCollider& placed : _colliders.All()) {
         if (placed.isTrigger) continue;
         if (placed.body == entry.body) {
             setup.parts.push_back({placed.shape, placed.pose});
-        } else if (placed.obstacle && object.IsBelow(placed.object) && body._isBone) {
+        } else if (body._isBone && placed.shape && object.IsBelow(placed.object) && placed.Overlaps(hips, 0)) {
             // The capsule round a whole soldier must not throw out his own bones.
             setup.passesThrough.insert(placed.id);
         }
