@@ -36,7 +36,8 @@ protected:
         return count;
     }
 
-    Ref<Object> field = Build(R"({ "components": { "BoxCollider": { "center": [0, -0.5, 0], "size": [90, 1, 90] } } })");
+    Ref<Object> field =
+        Build(R"({ "components": { "BoxCollider": { "center": [0, -0.5, 0], "size": [90, 1, 90] } } })");
     BoolVariable& alarm = Shared<BoolVariable>("alarm");
 
 private:

@@ -29,8 +29,10 @@ TEST_F(PropsTest, ABarrelChainGoesOffOnceEachAndTimeComesBackToItsPace) {
 
 TEST_F(PropsTest, ABlastHarmsEachOnceWithinItsLimitAndNeverThePlayer) {
     auto& blast = *Build(R"({ "components": { "ExplosionTrigger": { "radius": 9, "damage": 40, "useLimit": true,
-      "limitCenter": [3, 0, 0], "limitSize": 8 } } })")->Get<ExplosionTrigger>();
-    const Object* player = Build(R"({ "tag": "Player", "components": { "BoxCollider": {}, "DamageReceiver": { "health": 99 } } })");
+      "limitCenter": [3, 0, 0], "limitSize": 8 } } })")
+                       ->Get<ExplosionTrigger>();
+    const Object* player =
+        Build(R"({ "tag": "Player", "components": { "BoxCollider": {}, "DamageReceiver": { "health": 99 } } })");
     const Object *inside = Spawn({5, 0, 0}), *outside = Spawn({-3, 0, 0});
     blast.Explosion();
     blast.Explosion();
