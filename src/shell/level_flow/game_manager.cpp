@@ -51,7 +51,7 @@ void GameManager::PauseGame() {
 
 void GameManager::UnpauseGame() {
     cameraBrain->updateMode = CameraBrain::UpdateMode::Smart;
-    gameHudManager->Show();
+    if (isPlaying->Get()) gameHudManager->Show();
     _resuming.Stop();
     _resuming = StartRoutine(ResumeTime());
 }
