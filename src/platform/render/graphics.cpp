@@ -114,7 +114,9 @@ void Graphics::DrawFrame() {
         if (!camera->targetTexture) continue;
         DrawCamera(*camera, ViewTarget::Sized(camera->targetTexture->_target, pixels(camera->ScreenSize())));
     }
-    if (const Camera* camera = Use<Stage>().ScreenCamera()) {
+    bool isCovered = false;
+    prepareOverlay.Raise(&isCovered);
+    if (const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera()) {
         ViewTarget& world = ViewTarget::Sized(device.world, pixels(ScreenSize));
         DrawCamera(*camera, world);
         device.frame = &world.picture;
