@@ -17,6 +17,7 @@ void Brush::Take(const Look& look, float groundHeight, Dice dice) {
     for (const auto& [name, choice] : look.recolor) _replacements.emplace_back(name, &dice.Pick(choice));
     surface = look.surface.value_or(surface);
     vary = look.vary.value_or(vary);
+    skyward = look.skyward.value_or(skyward);
     if (look.shade) {
         _shadeFrom = groundHeight;
         _shadeHeight = *look.shade;

@@ -10,6 +10,7 @@ public:
     Surface surface = Surface::Lit;
     float vary = 0.03f;
     float tone = 1;
+    float skyward = 0;
 
     /// `groundHeight` is where the piece's origin lies in the model. The look must outlive the brush.
     void Take(const Look& look, float groundHeight, Dice dice);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/maths.h"
+
 namespace platform::model {
 namespace {
 
@@ -168,11 +170,12 @@ void MeshBuilder::AddFace(std::span<const std::uint32_t> corners, std::span<cons
     const bool isMirrored = IsMirrored(context.toModel);
     const glm::vec3 normal = glm::normalize(isMirrored ? -areaNormal : areaNormal);
     const glm::vec4 color = context.brush.FaceColor(normal);
+    const glm::vec3 litAs = Normalized(Mix(normal, WorldUp, context.brush.skyward));
 
     const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
     for (const std::uint32_t corner : corners) {
         const glm::vec4 tone(glm::vec3(variation * context.brush.Shade(_points[corner].y)), 1);
-        _mesh.vertices.push_back({_points[corner], normal, color * tone, _pointBones[corner]});
+        _mesh.vertices.push_back({_points[corner], litAs, color * tone, _pointBones[corner]});
         _mesh.morphPositions.push_back(_morphedPoints[corner]);
     }
     auto& indices = _mesh.indices[static_cast<std::size_t>(context.brush.surface)];

@@ -16,6 +16,7 @@ struct Look {
     std::vector<std::pair<std::string, PaintChoice>> recolor;
     std::optional<float> vary;
     std::optional<float> shade;
+    std::optional<float> skyward;
     std::optional<Surface> surface;
     std::optional<std::string> bone;
     std::optional<Solidity> solid;

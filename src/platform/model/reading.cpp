@@ -33,6 +33,7 @@ Look ReadLook(Fields& fields) {
     if (const Node solid = Take(fields, "solid")) look.solid = ReadSolidity(solid);
     fields.Add("vary", look.vary);
     fields.Add("shade", look.shade);
+    fields.Add("skyward", look.skyward);
     fields.Add("surface", look.surface);
     fields.Add("bone", look.bone);
     return look;
