@@ -1,0 +1,130 @@
+#include "campaign/chapters/chapter_manager.h"
+#include "campaign/mission_menu/mission_page.h"
+#include "campaign/results/result_panel.h"
+#include "combat/weapons/weapon_system.h"
+#include "platform/scene/scenes.h"
+#include "shell/ads/ads_system.h"
+#include "shell/audio/music_system.h"
+#include "shell/boot/login_manager.h"
+#include "shell/level_flow/game_manager.h"
+#include "shell/level_flow/global_binder.h"
+#include "shell/save/save_load_manager.h"
+#include "shell/ui/loading_panel.h"
+#include "shell/ui/navigation/navigation_bar_view.h"
+
+namespace game::chapters {
+namespace {
+
+using analytics::AnalyticsController;
+
+/// Lets the loading page cover the level before it goes.
+constexpr float CoverDelay = 0.2F;
+constexpr float RevealDelay = 1;
+/// Winning the level with this index in the last looping chapter raises the campaign difficulty.
+constexpr int LoopDifficultyLevelIndex = 11;
+constexpr std::array AttributedMissionCounts{55, 65};
+constexpr int AttributedLevelID = 40;
+
+void ShowMissionTab() { ui::PanelManager::Get<ui::NavigationBarView>()->Show(ui::NavigationBarView::Tab::Mission); }
+
+}  // namespace
+
+void ChapterManager::LevelCompleted() {
+    musicSystem->StopAmbienceSound();
+    isPlaying->Set(false);
+    levelCompletedEvent->Raise();
+    LevelComplete();
+    missionComplete->Set(true);
+    saveLoadManager->Save();
+}
+
+void ChapterManager::LevelComplete() {
+    const LevelInfo won = GetLevelInfo();
+    RaiseDifficultyIfDue(won);
+    PayChapterRewardIfDue(won);
+    const analytics::EventId eventId = AnalyticsController::LevelCompleted();
+
+    completedMissionCount->Add(1);
+    for (const int count : AttributedMissionCounts) {
+        if (completedMissionCount->Get() != count) continue;
+        AnalyticsController::TrackAttributionEvent(fmt::format("level_completed_{}", count));
+    }
+    saveLoadManager->CalculatePlayTime();
+    currentMissionIndex->Add(1);
+    if (CurrentLevelID() == AttributedLevelID) {
+        AnalyticsController::TrackAttributionEvent(fmt::format("level_{}", AttributedLevelID));
+    }
+
+    const std::string unlockWeaponKey = weaponSystem->UnlockWeaponKey();
+    if (!unlockWeaponKey.empty()) weaponSystem->LevelResultProgression();
+    Begin(AfterWin(won, eventId, unlockWeaponKey));
+}
+
+void ChapterManager::RaiseDifficultyIfDue(const LevelInfo& won) const {
+    const bool endsUniqueChapters = currentMissionIndex->Get() == chapterConfig->TotalUniqueLevelCount() - 1;
+    const bool endsLoop = !won.isUniq && won.chapterIndex == std::ssize(chapterConfig->loopChapters) - 1 &&
+                          won.levelIndex == LoopDifficultyLevelIndex;
+    if (endsUniqueChapters || endsLoop) level_flow::GlobalBinder::Instance()->globalLevelDifficulty->Add(1);
+}
+
+void ChapterManager::PayChapterRewardIfDue(const LevelInfo& won) const {
+    const ChapterItem& chapter = chapterConfig->GetChapter(won);
+    if (won.levelIndex < std::ssize(chapter.levels) - 1) return;
+    money->Add(chapter.moneyReward);
+    const auto eventId = AnalyticsController::CustomEvent("ChapterComplete", {{"chapter_name", chapter.key}});
+    AnalyticsController::TrackResourceEvent(analytics::FlowType::Source, "soft", chapter.moneyReward, money->Get(), "cash",
+                                            "chapter_complete", analytics::FlowReason::Progression, eventId);
+}
+
+Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelCompleteEventId,
+                                 [[maybe_unused]] std::string unlockWeaponKey) {
+    const Ref<results::ResultPanel> result = ui::PanelManager::Get<results::ResultPanel>();
+    co_await Seconds(levelCompleteDelay->Get());
+    result->Show(won, levelCompleteEventId);
+    co_await ui::UntilHidden(result);
+
+    BackToMenu(true);
+}
+
+void ChapterManager::RestartLevel() { Begin(Reload()); }
+
+Routine ChapterManager::Reload() {
+    Loading().Show();
+    co_await Seconds(CoverDelay);
+    co_await UnloadLevelScenes();
+    co_await SceneLoad(CurrentChapter->sceneRef);
+    Loading().Hide(RevealDelay);
+    level_flow::GameManager::Instance()->Play();
+}
+
+void ChapterManager::BackToMenu(bool isCompleted) {
+    musicSystem->StopAmbienceSound();
+    Begin(ReturnToMenu(isCompleted));
+}
+
+Routine ChapterManager::ReturnToMenu(bool isCompleted) {
+    co_await ClearScenes();
+    backToMenuEvent->Raise();
+    co_await boot::LoginManager::Instance()->LoadMenuScene();
+    Loading().Hide(RevealDelay);
+    ShowMissionTab();
+    if (!isCompleted) co_return;
+
+    ShowMissionTab();
+    co_await mission_menu::MissionPage::ShowUpsell(false);
+}
+
+Routine ChapterManager::ClearScenes() {
+    if (Use<Scenes>().Count() == 1) co_return;
+    Loading().Show();
+    if (!isInterstitialOnGameStart->Get()) adsSystem->ShowProgressionLevelInterstitial(currentMissionIndex->Get());
+    co_await Seconds(CoverDelay);
+    co_await UnloadLevelScenes();
+}
+
+Routine ChapterManager::UnloadLevelScenes() {
+    co_await Use<Scenes>().UnloadAsync(_chapterScene.LoadedScene());
+    co_await Use<Scenes>().UnloadAsync(_gameScene.LoadedScene());
+}
+
+}  // namespace game::chapters

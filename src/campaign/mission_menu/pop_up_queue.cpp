@@ -1,0 +1,37 @@
+#include "campaign/mission_menu/mission_page.h"
+#include "shell/ui/navigation/navigation_bar_view.h"
+#include "shell/ui/rating/rating_page.h"
+#include "shell/ui/rating/rating_system.h"
+
+namespace game::mission_menu {
+namespace {
+
+using ui::PanelManager;
+
+Routine AskForRating() {
+    if (!Asset<ui::RatingSystem>().CanShowRatingPage()) co_return;
+    const Ref<ui::RatingPage> page = PanelManager::Get<ui::RatingPage>();
+    page->Show();
+    co_await ui::UntilHidden(page);
+}
+
+MissionPage* VisibleMissionPage() {
+    MissionPage* page = PanelManager::Find<MissionPage>();
+    return page && page->IsVisible() ? page : nullptr;
+}
+
+/// The bar comes first so that the queue ends with it, that is, with the menu.
+Routine RunQueue([[maybe_unused]] ui::NavigationBarView& menu, [[maybe_unused]] bool isLogin) {
+    co_await AskForRating();
+
+    co_await Until([] { return VisibleMissionPage() != nullptr; });
+    VisibleMissionPage()->MapProgression();
+}
+
+}  // namespace
+
+Routine MissionPage::ShowUpsell(bool isLogin) {
+    if (auto* menu = PanelManager::Find<ui::NavigationBarView>()) co_await RunQueue(*menu, isLogin);
+}
+
+}  // namespace game::mission_menu

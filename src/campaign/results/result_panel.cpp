@@ -1,0 +1,192 @@
+#include "campaign/results/result_panel.h"
+
+#include "campaign/results/bonus_reward_calculator.h"
+#include "campaign/results/chapter_progress_panel.h"
+#include "campaign/results/main_reward_item.h"
+#include "campaign/results/reward_multiple_wheel.h"
+#include "platform/services/localization.h"
+#include "platform/ui/ui.h"
+#include "shell/ads/ads_system.h"
+#include "shell/ads/rewarded_button.h"
+#include "shell/audio/sound_manager.h"
+#include "shell/ui/currency/currency_view.h"
+#include "shell/ui/currency/currency_view_item.h"
+#include "shell/ui/currency/object_flow.h"
+
+namespace game::results {
+
+REGISTER_COMPONENT(ResultPanel);
+
+namespace {
+
+using analytics::AnalyticsController;
+using analytics::FlowReason;
+using analytics::FlowType;
+using audio::SoundManager;
+
+constexpr float ShortPause = 0.2F, Pause = 0.25F, LongPause = 0.5F;
+constexpr float RowCountDuration = 0.3F, BonusCountDuration = 1;
+constexpr float CounterFillDuration = 1, CounterFillDelay = 0.5F;
+constexpr float PopScale = 1.1F, PopDuration = 0.2F;
+constexpr int CoinWorth = 10;
+
+ui::CurrencyView& Counters() { return *ui::PanelManager::Get<ui::CurrencyView>(); }
+
+}  // namespace
+
+void ResultPanel::Describe(Fields& fields) {
+    fields.Shared("chapterConfig", chapterConfig);
+    fields.Shared("adsSystem", adsSystem);
+    fields.Shared("bonusRewardCalculator", bonusRewardCalculator);
+    fields.Child("chapterPanel", chapterPanel);
+    fields.Require("mainRewardItems", mainRewardItems);
+    fields.Child("moneyFlow", moneyFlow);
+    fields.Child("totalRewardText", totalRewardText);
+    fields.Child("continueSection", continueSection);
+    fields.Child("continueButton", continueButton);
+    fields.Child("doubleCashRewardedButton", doubleCashRewardedButton, "DoubleCashButton");
+    fields.Child("rewardMultipleWheelParent", rewardMultipleWheelParent, "WheelHolder");
+    fields.Child("rewardMultipleWheel", rewardMultipleWheel, "Wheel");
+    fields.Shared("money", money);
+    fields.Shared("cashMultiplierType", cashMultiplierType);
+    fields.Shared("skipButtonDelay", skipButtonDelay);
+}
+
+void ResultPanel::OnCreate() {
+    continueButton->onClick.Listen(this, &ResultPanel::ButtonContinue);
+    doubleCashRewardedButton->GetObject().SetActive(false);
+    rewardMultipleWheelParent->SetActive(cashMultiplierType->Get() != DoubleCashOffer);
+    rewardMultipleWheel->GetObject().SetActive(false);
+}
+
+void ResultPanel::Show(const chapters::LevelInfo& levelInfo, const analytics::EventId& levelCompleteEventId) {
+    totalRewardText->SetText("0");
+    Counters().Show();
+    continueSection->SetActive(true);
+    continueButton->GetObject().SetActive(false);
+    chapterPanel->Init(levelInfo, chapterConfig->GetChapter(levelInfo));
+    View().Show();
+
+    _totalReward = bonusRewardCalculator->GetTotalReward();
+    for (MainRewardItem* row : mainRewardItems) {
+        row->Init();
+        _totalReward = SaturatingAdd(_totalReward, row->GetReward());
+    }
+    money->Add(_totalReward);
+
+    StartRoutine(Present());
+    AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", _totalReward, money->Get(), "cash",
+                                            "level_complete", FlowReason::Progression, levelCompleteEventId);
+}
+
+Routine ResultPanel::Present() {
+    SoundManager::PlaySoundEffect("mission_complete");
+    co_await Seconds(Pause);
+    co_await chapterPanel->Progress();
+    co_await Seconds(LongPause);
+    co_await CountRows();
+    co_await Seconds(Pause);
+
+    totalRewardText->SetText(FormatText("{0:n0}", _totalReward));
+    SoundManager::PlaySoundEffect("reward_pop");
+    co_await Seconds(ShortPause);
+    if (_totalReward > 0) {
+        Fly(*moneyFlow, *Counters().moneyView, _totalReward);
+        co_await While([this] { return moneyFlow->IsEnabled(); });
+    }
+    SoundManager::PlaySoundEffect("level_next");
+
+    if (_totalReward > 0) co_await OfferMultiplier();
+    PopIn(continueButton->GetObject());
+}
+
+Routine ResultPanel::CountRows() {
+    int shown = 0;
+    for (const Ref<MainRewardItem>& row : mainRewardItems) {
+        SoundManager::PlaySoundEffect("main_reward");
+        const int before = std::exchange(shown, SaturatingAdd(shown, row->GetReward()));
+        CountUp(*totalRewardText, before, shown, RowCountDuration);
+        co_await row->UpdateView(RowCountDuration);
+        co_await Seconds(ShortPause);
+    }
+}
+
+Routine ResultPanel::OfferMultiplier() {
+    if (cashMultiplierType->Get() == DoubleCashOffer) {
+        PopIn(doubleCashRewardedButton->GetObject());
+        doubleCashRewardedButton->Init({this, &ResultPanel::OnDoubleCashRewarded}, "cash_multiplier");
+        doubleCashRewardedButton->StartCheck();
+    } else if (cashMultiplierType->Get() == WheelOffer) {
+        rewardMultipleWheel->GetObject().SetActive(true);
+        rewardMultipleWheel->Show(_totalReward, {this, &ResultPanel::AddWheelReward});
+        SoundManager::PlaySoundEffect("reward_multiplier");
+    } else {
+        co_return;
+    }
+    co_await Seconds(skipButtonDelay->Get());
+}
+
+void ResultPanel::OnDoubleCashRewarded() {
+    View().SetInteractable(false);
+    adsSystem->ShowDoubleCashRewarded({this, &ResultPanel::OnDoubleCashEnded});
+}
+
+void ResultPanel::OnDoubleCashEnded(bool isWatched) {
+    View().SetInteractable(true);
+    if (!isWatched) return;
+    doubleCashRewardedButton->StopCheck();
+    doubleCashRewardedButton->GetObject().SetActive(false);
+    const int doubled = _totalReward * DoubleCashRewardMultiplier;
+    PayVideoBonus(doubled - _totalReward, doubled);
+    _totalReward = doubled;
+}
+
+void ResultPanel::AddWheelReward(int rewardMultiplier) {
+    const int extra = _totalReward * (rewardMultiplier - 1);
+    PayVideoBonus(extra, extra);
+}
+
+void ResultPanel::PayVideoBonus(int extra, int coinsWorth) {
+    money->Add(extra);
+    AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", extra, money->Get(), "cash", "cash_multiplier",
+                                            FlowReason::RewardedVideoAd);
+    SoundManager::PlaySoundEffect("level_bonus");
+    CountUp(*totalRewardText, _totalReward, _totalReward + extra, BonusCountDuration);
+    SoundManager::PlaySoundEffect("reward_pop");
+    Fly(*moneyFlow, *Counters().moneyView, coinsWorth);
+}
+
+void ResultPanel::ButtonContinue() {
+    if (rewardMultipleWheel->WaitingForAds) return;
+    SoundManager::PlaySoundEffect("ui_click");
+    if (cashMultiplierType->Get() == WheelOffer) rewardMultipleWheel->Hide();
+    Hide();
+}
+
+void ResultPanel::Hide() {
+    View().Hide();
+    KillTweens(&continueButton->GetObject());
+    continueButton->GetObject().SetLocalScale(1);
+    bonusRewardCalculator->DestroyActiveRewards();
+    bonusRewardCalculator->ResetValues();
+    doubleCashRewardedButton->StopCheck();
+}
+
+void ResultPanel::CountUp(Text& text, int from, int to, float seconds) {
+    TweenValue(&text, from, to, seconds, [&text](int value) { text.SetText(FormatText("{0:n0}", value)); });
+}
+
+void ResultPanel::PopIn(Object& object) {
+    object.SetActive(true);
+    object.SetLocalScale(PopScale);
+    TweenScale(this, object, 1, PopDuration).SetEase(Ease::OutBack);
+}
+
+void ResultPanel::Fly(ui::ObjectFlow& flow, ui::CurrencyViewItem& counter, int amount) {
+    flow.Target = counter.flowTarget;
+    flow.ProjectileAmount = amount / CoinWorth;
+    flow.Flow();
+    counter.Fill(false, CounterFillDuration, CounterFillDelay);
+}
+
+}  // namespace game::results

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "campaign/chapters/chapter_config.h"
+#include "shell/analytics/analytics_controller.h"
+#include "shell/ui/page.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
+namespace game::ads {
+class AdsSystem;
+class RewardedButton;
+}  // namespace game::ads
+namespace game::ui {
+class CurrencyViewItem;
+class ObjectFlow;
+}  // namespace game::ui
+
+namespace game::results {
+
+class BonusRewardCalculator;
+class ChapterProgressPanel;
+class MainRewardItem;
+class RewardMultipleWheel;
+
+/// Closes a won mission. Show pays at once; what follows is presentation, and a video that multiplies the money.
+class ResultPanel final : public ui::Page {
+public:
+    static constexpr int DoubleCashRewardMultiplier = 2;
+
+    void Describe(Fields& fields) override;
+
+    void Show(const chapters::LevelInfo& levelInfo, const analytics::EventId& levelCompleteEventId);
+    void Hide();
+    void ButtonContinue();
+    void OnDoubleCashRewarded();
+    void AddWheelReward(int rewardMultiplier);
+
+private:
+    /// The values of `cashMultiplierType`; any other offers nothing.
+    static constexpr int DoubleCashOffer = 0, WheelOffer = 1;
+
+    void OnCreate() override;
+    Routine Present();
+    Routine CountRows();
+    Routine OfferMultiplier();
+    void OnDoubleCashEnded(bool isWatched);
+    void PayVideoBonus(int extra, int coinsWorth);
+    void CountUp(Text& text, int from, int to, float seconds);
+    void PopIn(Object& object);
+    static void Fly(ui::ObjectFlow& flow, ui::CurrencyViewItem& counter, int amount);
+
+    chapters::ChapterConfig* chapterConfig = nullptr;
+    ads::AdsSystem* adsSystem = nullptr;
+    BonusRewardCalculator* bonusRewardCalculator = nullptr;
+    Ref<ChapterProgressPanel> chapterPanel;
+    std::vector<Ref<MainRewardItem>> mainRewardItems;
+    Ref<ui::ObjectFlow> moneyFlow;
+    Ref<Text> totalRewardText;
+    Ref<Object> continueSection, rewardMultipleWheelParent;
+    Ref<Button> continueButton;
+    Ref<ads::RewardedButton> doubleCashRewardedButton;
+    Ref<RewardMultipleWheel> rewardMultipleWheel;
+    IntVariable* money = nullptr;
+    IntVariable* cashMultiplierType = nullptr;
+    FloatVariable* skipButtonDelay = nullptr;
+
+    int _totalReward = 0;
+};
+
+}  // namespace game::results
