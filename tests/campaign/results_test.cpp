@@ -30,10 +30,12 @@ TEST_F(ResultsTest, RowsPayByTheirFormula) {
         {R"("current": -20, "maximum": 100, "maximumReward": 300)", 0, 0},
         {R"("calculationType": "PerUnit", "current": 12, "rewardPerUnit": 50)", 600, 24},
         {R"("calculationType": "PerUnit", "current": 12, "rewardPerUnit": 0)", 0, 0},
-        {R"("calculationType": "PerUnit", "viewType": "Percentage", "current": 1, "maximum": 4, "rewardPerUnit": 2)", 50, 25},
+        {R"("calculationType": "PerUnit", "viewType": "Percentage", "current": 1, "maximum": 4, "rewardPerUnit": 2)",
+         50, 25},
     };
     for (const auto& [fields, reward, percentage] : cases) {
-        auto* row = Build(std::string(R"({"template": "results/reward_row", "components": {"MainRewardItem": {)") + fields + "}}}")
+        auto* row = Build(std::string(R"({"template": "results/reward_row", "components": {"MainRewardItem": {)") +
+                          fields + "}}}")
                         ->Get<MainRewardItem>();
         EXPECT_EQ(row->GetReward(), reward) << fields;
         EXPECT_EQ(row->Percentage, percentage) << fields;

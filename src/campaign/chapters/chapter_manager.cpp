@@ -59,7 +59,9 @@ void ChapterManager::Begin(Routine stretch) {
     _stretch = StartRoutine(std::move(stretch));
 }
 
-ui::LoadingPanel& ChapterManager::Loading() { return *ui::PanelManager::Get<ui::LoadingPanel>(); }
+ui::LoadingPanel& ChapterManager::Loading() {
+    return *ui::PanelManager::Get<ui::LoadingPanel>();
+}
 
 void ChapterManager::PlayProgressionLevel() {
     CurrentLevelInfo = GetLevelInfo();
@@ -72,7 +74,9 @@ void ChapterManager::PlayProgressionLevel() {
     if (isInterstitialOnGameStart->Get()) adsSystem->ShowProgressionLevelInterstitial(currentMissionIndex->Get());
 }
 
-void ChapterManager::Play(ChapterItem& chapter) { Begin(NextScene(&chapter)); }
+void ChapterManager::Play(ChapterItem& chapter) {
+    Begin(NextScene(&chapter));
+}
 
 Routine ChapterManager::NextScene(ChapterItem* chapter) {
     CurrentChapter = chapter;

@@ -25,7 +25,9 @@ constexpr int LoopDifficultyLevelIndex = 11;
 constexpr std::array AttributedMissionCounts{55, 65};
 constexpr int AttributedLevelID = 40;
 
-void ShowMissionTab() { ui::PanelManager::Get<ui::NavigationBarView>()->Show(ui::NavigationBarView::Tab::Mission); }
+void ShowMissionTab() {
+    ui::PanelManager::Get<ui::NavigationBarView>()->Show(ui::NavigationBarView::Tab::Mission);
+}
 
 }  // namespace
 
@@ -72,8 +74,8 @@ void ChapterManager::PayChapterRewardIfDue(const LevelInfo& won) const {
     if (won.levelIndex < std::ssize(chapter.levels) - 1) return;
     money->Add(chapter.moneyReward);
     const auto eventId = AnalyticsController::CustomEvent("ChapterComplete", {{"chapter_name", chapter.key}});
-    AnalyticsController::TrackResourceEvent(analytics::FlowType::Source, "soft", chapter.moneyReward, money->Get(), "cash",
-                                            "chapter_complete", analytics::FlowReason::Progression, eventId);
+    AnalyticsController::TrackResourceEvent(analytics::FlowType::Source, "soft", chapter.moneyReward, money->Get(),
+                                            "cash", "chapter_complete", analytics::FlowReason::Progression, eventId);
 }
 
 Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelCompleteEventId,
@@ -86,7 +88,9 @@ Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelComplete
     BackToMenu(true);
 }
 
-void ChapterManager::RestartLevel() { Begin(Reload()); }
+void ChapterManager::RestartLevel() {
+    Begin(Reload());
+}
 
 Routine ChapterManager::Reload() {
     Loading().Show();

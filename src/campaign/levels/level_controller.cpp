@@ -1,5 +1,6 @@
 #include "campaign/levels/level_controller.h"
 
+#include "campaign/chapters/chapter_manager.h"
 #include "campaign/levels/step_controller.h"
 #include "combat/bullets/bullet_manager.h"
 #include "combat/player/player_controller.h"
@@ -55,6 +56,7 @@ void LevelController::Finish() {
     if (std::exchange(_isFinished, true)) return;
     GlobalBinder::Instance()->alarm->Set(false);
     PlaceEndCamera();
+    chapters::ChapterManager::Instance()->LevelCompleted();
 }
 
 void LevelController::PlaceEndCamera() {

@@ -42,7 +42,9 @@ void MissionPage::Show() {
     PanelManager::Get<ui::CurrencyView>()->Show();
 }
 
-void MissionPage::Hide() { View().Hide(); }
+void MissionPage::Hide() {
+    View().Hide();
+}
 
 void MissionPage::ButtonPlay() {
     audio::SoundManager::PlaySoundEffect("ui_click");
@@ -56,7 +58,9 @@ void MissionPage::Play() {
     ChapterManager::Instance()->PlayProgressionLevel();
 }
 
-void MissionPage::ClickSettingsPageButton() { PanelManager::Get<ui::PausePage>()->Show(); }
+void MissionPage::ClickSettingsPageButton() {
+    PanelManager::Get<ui::PausePage>()->Show();
+}
 
 void MissionPage::MapProgression() {
     if (!missionComplete->Get()) return;

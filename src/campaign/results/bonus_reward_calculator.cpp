@@ -14,7 +14,9 @@ void RewardItemInfo::Describe(Fields& fields) {
     fields.Add("rewardText", rewardText);
 }
 
-int RewardItemInfo::GetReward() const { return TruncateToInt(static_cast<double>(amount->Get()) * baseReward->Get()); }
+int RewardItemInfo::GetReward() const {
+    return TruncateToInt(static_cast<double>(amount->Get()) * baseReward->Get());
+}
 
 std::string RewardItemInfo::GetRewardText() const {
     constexpr std::string_view Token = "{x}";

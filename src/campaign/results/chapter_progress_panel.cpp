@@ -23,9 +23,15 @@ void PathItem::Describe(Fields& fields) {
     fields.Require("pathItemCurrentColor", pathItemCurrentColor);
 }
 
-void PathItem::SetPivot(Vec2 pivot) { pathImage->Get<Rect>()->SetPivot(pivot); }
-void PathItem::SetState(bool state) { pathImage->color = state ? pathItemActiveColor : pathItemPassiveColor; }
-void PathItem::SetCurrent() { pathImage->color = pathItemCurrentColor; }
+void PathItem::SetPivot(Vec2 pivot) {
+    pathImage->Get<Rect>()->SetPivot(pivot);
+}
+void PathItem::SetState(bool state) {
+    pathImage->color = state ? pathItemActiveColor : pathItemPassiveColor;
+}
+void PathItem::SetCurrent() {
+    pathImage->color = pathItemCurrentColor;
+}
 
 void ChapterProgressPanel::Describe(Fields& fields) {
     fields.Child("chapterNameText", chapterNameText);

@@ -38,7 +38,8 @@ int MainRewardItem::CalculateUnitReward() {
         Percentage = CalculatePercentage();
         return TruncateToInt(static_cast<double>(Percentage) * perUnit);
     }
-    Percentage = perUnit == 0 ? 0 : TruncateToInt(static_cast<float>(current->Get()) / static_cast<float>(perUnit) * 100);
+    Percentage =
+        perUnit == 0 ? 0 : TruncateToInt(static_cast<float>(current->Get()) / static_cast<float>(perUnit) * 100);
     return TruncateToInt(static_cast<double>(current->Get()) * perUnit);
 }
 
@@ -58,7 +59,9 @@ void MainRewardItem::Init() {
 Routine MainRewardItem::UpdateView(float duration) {
     const int statistic = viewType == ViewType::Percentage ? Percentage : current->Get();
     TweenValue(this, 0, statistic, duration, [this](int value) { ShowStatistic(value); }).RealTime();
-    TweenValue(this, 0, _reward, duration, [this](int value) { rewardText->SetText(std::to_string(value)); }).RealTime();
+    TweenValue(this, 0, _reward, duration, [this](int value) {
+        rewardText->SetText(std::to_string(value));
+    }).RealTime();
     co_await RealSeconds(duration);
 }
 

@@ -30,7 +30,9 @@ constexpr float CounterFillDuration = 1, CounterFillDelay = 0.5F;
 constexpr float PopScale = 1.1F, PopDuration = 0.2F;
 constexpr int CoinWorth = 10;
 
-ui::CurrencyView& Counters() { return *ui::PanelManager::Get<ui::CurrencyView>(); }
+ui::CurrencyView& Counters() {
+    return *ui::PanelManager::Get<ui::CurrencyView>();
+}
 
 }  // namespace
 

@@ -18,7 +18,9 @@ void RevivePanel::Describe(Fields& fields) {
     fields.Child("skipButton", skipButton);
 }
 
-void RevivePanel::OnCreate() { skipButton->onClick.Listen(this, &RevivePanel::OnClickSkip); }
+void RevivePanel::OnCreate() {
+    skipButton->onClick.Listen(this, &RevivePanel::OnClickSkip);
+}
 
 void RevivePanel::Show() {
     View().Show();
@@ -31,7 +33,9 @@ void RevivePanel::Hide() {
     reviveRewardedButton->StopCheck();
 }
 
-void RevivePanel::OnClickRevive() { adsSystem->ShowReviveRewarded({this, &RevivePanel::OnVideoEnded}); }
+void RevivePanel::OnClickRevive() {
+    adsSystem->ShowReviveRewarded({this, &RevivePanel::OnVideoEnded});
+}
 
 void RevivePanel::OnVideoEnded(bool isWatched) {
     if (!isWatched || !IsVisible()) return;

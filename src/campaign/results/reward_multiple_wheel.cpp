@@ -31,7 +31,7 @@ void RewardMultipleWheel::Describe(Fields& fields) {
     fields.Child("slider", slider);
     fields.Child("aimImage", aimImage);
     fields.Child("claimButton", claimButton);
-    fields.Child("buttonShiny", buttonShiny, "ClaimButton");
+    fields.Child("buttonShiny", buttonShiny, "ClaimButton/Ready");
     fields.Child("buttonCanvasGroup", buttonCanvasGroup, "ClaimButton");
     fields.Child("prizeText", prizeText);
     fields.Require("multipleObjects", multipleObjects);
@@ -115,7 +115,8 @@ void RewardMultipleWheel::OnSliderValueChange() {
 }
 
 void RewardMultipleWheel::ShowPrize(int index) {
-    prizeText->SetText(FormatText("<icon=money> {0:n0}", TruncateToInt(static_cast<double>(_reward) * multipleValues[index])));
+    prizeText->SetText(
+        FormatText("<icon=money> {0:n0}", TruncateToInt(static_cast<double>(_reward) * multipleValues[index])));
 }
 
 void RewardMultipleWheel::Animate(Text& cell, float scale, Color color, float seconds) {

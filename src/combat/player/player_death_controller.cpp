@@ -1,5 +1,6 @@
 #include "combat/player/player_death_controller.h"
 
+#include "campaign/results/revive_panel.h"
 #include "combat/agents/soldier_controller.h"
 #include "combat/agents/soldier_view.h"
 #include "combat/player/player_controller.h"
@@ -42,9 +43,8 @@ void PlayerDeathController::OnHealthChanged(int health) {
     isPlaying->Set(false);
     playerController->soldierController->CurrentSoldier().headRigidbody->AddForce(GetObject().Forward() * -deathForce);
     playerController->StopAllRoutines();
-    _reviveOffer = DelayedCall(this, ReviveOfferDelay, [] {
-                       if (ui::PanelView* offer = ui::PanelManager::Get("RevivePanel")) offer->Show();
-                   }).RealTime();
+    _reviveOffer =
+        DelayedCall(this, ReviveOfferDelay, [] { ui::PanelManager::Get<results::RevivePanel>()->Show(); }).RealTime();
 }
 
 void PlayerDeathController::Revive() {

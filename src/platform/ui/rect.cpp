@@ -125,6 +125,13 @@ void Rect::SetSize(Vec2 size) {
     Refit();
 }
 
+void Rect::SetPivot(Vec2 pivot) {
+    Follow();
+    _pivot = pivot;
+    _size = Vec2(-1);  // So that the children are placed anew.
+    Refit();
+}
+
 Vec2 Rect::AnchoredPosition() const {
     Follow();
     return Vec2(GetObject().LocalPosition()) - _home;

@@ -43,6 +43,8 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     /// The share of the rectangle at which its object stands, and about which it scales and turns.
     Vec2 Pivot() const { return _pivot; }
+    /// The rectangle stays where it is.
+    void SetPivot(Vec2 pivot);
 
     /// In its object's space.
     Bounds LocalBounds() const;

@@ -1,5 +1,7 @@
 #include "shell/boot/login_manager.h"
 
+#include "campaign/chapters/chapter_manager.h"
+#include "campaign/mission_menu/mission_page.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/app_state.h"
 #include "platform/services/haptics.h"
@@ -56,7 +58,11 @@ Routine LoginManager::StartUp() {
     abTestSystem->SetConfigs();
     for (System* system : systems) system->Init(*this);
 
-    co_await OpenMenu();
+    if (currentMissionIndex->Get() == 0) {
+        chapters::ChapterManager::Instance()->PlayProgressionLevel();
+    } else {
+        co_await OpenMenu();
+    }
 }
 
 Routine LoginManager::WaitForConfiguration() {
@@ -74,6 +80,7 @@ Routine LoginManager::OpenMenu() {
     co_await NextFrame();
 
     PanelManager::Get<NavigationBarView>()->Show(NavigationBarView::Tab::Mission);
+    co_await mission_menu::MissionPage::ShowUpsell(true);
     co_await ui::UntilHidden(loading);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/level_flow/game_manager.h"
 
+#include "campaign/chapters/chapter_manager.h"
 #include "campaign/levels/level_controller.h"
 #include "combat/bullets/bullet_manager.h"
 #include "combat/enemies/enemy_target_system.h"
@@ -26,7 +27,6 @@ void GameManager::Describe(Fields& fields) {
     fields.Shared("saveLoadManager", saveLoadManager);
     fields.Shared("isPlaying", isPlaying);
     fields.Shared("bannerVisibility", bannerVisibility);
-    fields.Shared("currentMissionIndex", currentMissionIndex);
     fields.Shared("backToMenuEvent", backToMenuEvent);
     fields.Shared("restartEvent", restartEvent);
     fields.Shared("levelCompleteEvent", levelCompleteEvent, "levelCompletedEvent");
@@ -39,7 +39,7 @@ void GameManager::Play() {
     levelCompleteEvent->Remove(this);
     levelCompleteEvent->Listen(this, &GameManager::OnLevelCompleted);
     levels::LevelController::Instance()->StartFirstStep();
-    analytics::AnalyticsController::LevelStarted(currentMissionIndex->Get() + 1);
+    analytics::AnalyticsController::LevelStarted(chapters::ChapterManager::Instance()->CurrentLevelID());
     gameHudManager->Init();
 }
 
@@ -66,6 +66,7 @@ void GameManager::RestartLevel() {
     restartEvent->Raise();
     gameHudManager->Hide();
     TimeManager::ReleaseAndResetTime();
+    chapters::ChapterManager::Instance()->RestartLevel();
 }
 
 void GameManager::BackToMenu() {
@@ -73,6 +74,7 @@ void GameManager::BackToMenu() {
     bannerVisibility->Set(false);
     player::PlayerController::Instance()->ResetStates();
     gameHudManager->Hide();
+    chapters::ChapterManager::Instance()->BackToMenu(false);
     isPlaying->Set(false);
     TimeManager::ReleaseAndResetTime();
     bullets::BulletManager::Instance()->ResetBullet();

@@ -50,7 +50,6 @@ private:
     save::SaveLoadManager* saveLoadManager = nullptr;
     BoolVariable* isPlaying = nullptr;
     BoolVariable* bannerVisibility = nullptr;
-    IntVariable* currentMissionIndex = nullptr;
     EventChannel* backToMenuEvent = nullptr;
     EventChannel* restartEvent = nullptr;
     EventChannel* levelCompleteEvent = nullptr;

@@ -77,14 +77,17 @@ Routine LoadingPanel::LoadSceneWithRetry(std::string scenePath, std::string info
         SetLoadingInfo(Translate(infoKey), *handle);
         co_await *handle;
         if (handle->Status() == LoadStatus::Succeeded) break;
-
-        LineInfoManager::Show(Translate("no_internet_connection"));
-        const Ref<MessagePanel> message = PanelManager::Get<MessagePanel>();
-        co_await message->Show(false);
-        if (message) message->Hide();
-        co_await NextFrame();
+        co_await OfferRetry();
     }
     Use<Scenes>().SetActive(handle->LoadedScene());
+}
+
+Routine LoadingPanel::OfferRetry() {
+    LineInfoManager::Show(Translate("no_internet_connection"));
+    const Ref<MessagePanel> message = PanelManager::Get<MessagePanel>();
+    co_await message->Show(false);
+    if (message) message->Hide();
+    co_await NextFrame();
 }
 
 }  // namespace game::ui

@@ -27,6 +27,8 @@ public:
     /// Loads a scene under the text with that key and makes it the active one. After each failure it shows the retry
     /// box. `handle` must outlive the routine, and holds the load that succeeded when that ends.
     Routine LoadSceneWithRetry(std::string scenePath, std::string infoKey, LoadHandle* handle);
+    /// Says that a load failed, and ends a frame after Retry is tapped.
+    static Routine OfferRetry();
 
 private:
     void OnCreate() override;
