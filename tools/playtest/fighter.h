@@ -1,0 +1,30 @@
+#pragma once
+
+// A bot that plays a level through the pointer alone, with a person's reaction time and a hand of limited speed.
+
+#include <functional>
+#include <string>
+
+#include "tools/playtest/driver.h"
+
+namespace playtest {
+
+enum class FightStyle { Head, Body, Exposed };
+
+struct FightResult {
+    enum class Outcome { Won, Dead, Stopped };
+
+    /// "won 41.3 s, 28 shots, health 150"
+    std::string Summary() const;
+
+    Outcome outcome = Outcome::Stopped;
+    float seconds = 0;
+    int shots = 0;
+    int health = 0;
+};
+
+/// Waits for a level to be played, closing what is offered before it, and fights until it is won or the player is
+/// dead. When `stopWhen` holds first, it returns at once and leaves the finger where it is. Fails when it is stuck.
+FightResult Fight(Driver& driver, FightStyle style, const std::function<bool()>& stopWhen = {});
+
+}  // namespace playtest

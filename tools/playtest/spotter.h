@@ -1,0 +1,40 @@
+#pragma once
+
+// The eyes of the bot: it reads the scene to know what could be shot from where the camera is, and changes nothing.
+
+#include <optional>
+
+#include "combat/enemies/enemy_controller.h"
+#include "platform/physics/collider.h"
+
+namespace playtest {
+
+using namespace platform;
+
+struct Sighting {
+    /// Where to aim, allowing for his movement.
+    Vec3 point{0};
+    /// Whether a bullet would get there, or at least break what is in the way.
+    bool isClear = false;
+};
+
+class Spotter {
+public:
+    explicit Spotter(bool prefersHead) : _prefersHead(prefersHead) {}
+
+    /// Once a frame. It keeps to one enemy while he shows himself. Nothing when none is alive.
+    std::optional<Sighting> Look(const Object& eye);
+    /// Whether a shot along the eye's forward would strike that enemy; with `isPicky`, in the part that is aimed at.
+    bool IsOnTarget(const Object& eye, bool isPicky) const;
+
+private:
+    /// The best part that can be hit, or null.
+    Collider* VisiblePart(const game::enemies::EnemyController& enemy, Vec3 from) const;
+
+    bool _prefersHead;
+    Ref<game::enemies::EnemyController> _enemy;
+    Ref<Collider> _part;
+    Vec3 _lastPoint{0};
+};
+
+}  // namespace playtest
