@@ -88,13 +88,10 @@ private:
 
         switch (_state.Get()) {
             case CharacterState::Cover:
-            case CharacterState::MachineGunIdle:
-                return InCover();
+            case CharacterState::MachineGunIdle: return InCover();
             case CharacterState::Aim:
-            case CharacterState::MachineGunFire:
-                return Aiming();
-            default:
-                return LetGo();
+            case CharacterState::MachineGunFire: return Aiming();
+            default: return LetGo();
         }
     }
 
