@@ -1,0 +1,54 @@
+#pragma once
+
+#include "combat/weapons/weapon_type.h"
+#include "shell/ui/page.h"
+
+namespace platform {
+class Slider;
+}
+namespace game::weapons {
+class WeaponSystem;
+}
+namespace game::widgets {
+class TabButtonGroup;
+class UpgradeBar;
+}  // namespace game::widgets
+
+namespace game::armory {
+
+class ArmoryTabView;
+
+/// The Weapon tab of the menu: one ArmoryTabView for each type of weapon, around a shared preview and upgrade block.
+class ArmoryPage final : public ui::Page {
+public:
+    void Describe(Fields& fields) override;
+    void Check() const override;
+
+    void Show();
+    void Hide();
+    void Focus(weapons::WeaponType type) { OnTabSwitched(static_cast<int>(type)); }
+    /// Switches the navigation bar to the armory, and that to the tab of `type`.
+    static void Open(weapons::WeaponType type);
+    void OnTabSwitched(int index);
+    /// Refreshes the open tab, if there is one.
+    void UpdateState();
+    /// The cell of the open tab; null when there is none for that key.
+    Object* GetItemView(std::string_view weaponKey) const;
+
+    /// Null while the page is hidden.
+    Ref<ArmoryTabView> CurrentTab;
+    Ref<Object> upgradePointTarget;
+    /// The bar that shows while the selected weapon's model is loading.
+    Ref<Slider> downloadingInfo;
+
+private:
+    void OnCreate() override;
+
+    weapons::WeaponSystem* weaponSystem = nullptr;
+    Ref<widgets::TabButtonGroup> tabButtonGroup;
+    Ref<widgets::UpgradeBar> upgradeBar;
+    /// By weapon type.
+    std::vector<Ref<ArmoryTabView>> tabViews;
+};
+
+}  // namespace game::armory
