@@ -2,6 +2,7 @@
 
 #include "campaign/chapters/chapter_manager.h"
 #include "campaign/mission_menu/mission_page.h"
+#include "platform/assets/content.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/app_state.h"
 #include "platform/services/haptics.h"
@@ -42,6 +43,10 @@ void LoginManager::Describe(Fields& fields) {
     fields.Shared("isSoundOn", isSoundOn);
     fields.Shared("isVibrationOn", isVibrationOn);
     fields.Shared("NewTutorialEnabled", NewTutorialEnabled);
+}
+
+void LoginManager::Check() const {
+    if (!Use<Content>().Has("scenes/" + menuSceneRef)) throw ContentError("LoginManager: no scene " + menuSceneRef);
 }
 
 Routine LoginManager::StartUp() {

@@ -22,6 +22,7 @@ namespace game::boot {
 class LoginManager final : public Component, public Singleton<LoginManager> {
 public:
     void Describe(Fields& fields) override;
+    void Check() const override;
 
     /// Ends once the menu is the active scene; a failed load is offered for retry until it succeeds.
     Routine LoadMenuScene();

@@ -1,0 +1,38 @@
+# Settings and the language outlive a killed process, and the language reaches every text on the screen.
+. "$(dirname "$0")/../../support/scenario.sh"
+save progression_data '{"currentMissionIndex":3}'
+save store_save_data '{"hasNoAds":true}'
+open_settings='until hidden LoadingPanel
+tap MissionPage.settingsButton
+until page PausePage'
+
+play <<END
+$open_settings
+tap SettingsView.musicToggle
+tap SettingsView.vibrationsToggle
+tap SettingsView.powerSaveToggle
+kill
+END
+expect_saved settings_data '[.isMusicOn, .isSoundOn, .isVibrationOn, .isPowerSaveModeOn]' '[false,true,false,true]'
+expect_events 1 '.event == "design" and .name == "Panel_Open:settings"'
+
+for language in French German Spanish English; do
+    switched=$(play <<END
+expect isMusicOn false
+$open_settings
+tap PausePage.languagePanelButton
+until page LanguagePanel
+tap LanguageParent/$language
+expect-fits
+tap LanguagePanel.resumeButton
+until hidden LanguagePanel
+expect-fits
+texts
+kill
+END
+    )
+    restarted=$(play <<<"$open_settings"$'\ntexts')
+    expect_equal "the texts after changing to $language" "$switched" "$restarted"
+    [ "$switched" != "${previous:-}" ] || fail "$language changed nothing"
+    previous=$switched
+done

@@ -1,0 +1,40 @@
+#include "combat/enemies/enemy_config.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/haptics.h"
+#include "platform/services/key_value_store.h"
+#include "platform/services/remote_config.h"
+#include "tests/support/services_test.h"
+
+namespace game {
+
+namespace {
+
+class BootTest : public ServicesTest {
+protected:
+    void Boot() {
+        Use<Scenes>().Load("LoginScene");
+        RunFrames();
+    }
+};
+
+TEST_F(BootTest, ASavedVibrationSettingHoldsFromTheStart) {
+    Use<KeyValueStore>().SetString("settings_data", R"({"isVibrationOn":false})");
+    Boot();
+    EXPECT_FALSE(Use<Haptics>().IsEnabled());
+}
+
+TEST_F(BootTest, TheRemoteEnemyTextChangesOnlyTheRowsThatExist) {
+    const auto& rows = Asset<enemies::EnemyConfig>("enemies/officer_enemy").difficultyStep;
+    const int firstHealth = rows[0].baseHealth;
+    Use<RemoteConfig>().String("S_ENEMY_CONFIG", R"({"EnemyDifficultyList": [
+        {"Key": "nobody", "Difficulty": [{"Level": 1, "BaseHealth": 1}]},
+        {"Key": "officer_enemy", "Difficulty": [
+            {"Level": 0, "BaseHealth": 2}, {"Level": 3, "BaseHealth": 999}, {"Level": 15, "BaseHealth": 4}]}]})");
+    Boot();
+    EXPECT_EQ(rows[0].baseHealth, firstHealth);
+    EXPECT_EQ(rows[2].baseHealth, 999);
+}
+
+}  // namespace
+
+}  // namespace game
