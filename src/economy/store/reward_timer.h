@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/game.h"
+#include "shell/util/repeater.h"
+
+namespace platform {
+class Text;
+}
+namespace game::ads {
+class RewardedButton;
+}
+
+namespace game::store {
+
+/// Switches a free cell between its video button and a countdown. It runs only while the item is locked.
+class RewardTimer final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void UpdateView();
+
+    /// When the item is free again.
+    DateTime RewardTime;
+
+private:
+    void Update() override;
+
+    Ref<Text> remainingTimeText;
+    Ref<Object> countdown, adViewParent;
+    Ref<ads::RewardedButton> rewardedButton;
+
+    util::Repeater _repeater;
+};
+
+}  // namespace game::store

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "economy/offers/offer_config.h"
+#include "economy/store/store_products.h"
+#include "shell/ui/currency/currency_type.h"
+#include "shell/ui/page.h"
+
+namespace platform {
+class Button;
+class Rect;
+class ScrollView;
+}  // namespace platform
+namespace game::offers {
+class OfferSystem;
+class StoreOfferLabelView;
+}  // namespace game::offers
+namespace game::ui {
+class ObjectFlow;
+}
+
+namespace game::store {
+
+class NoAdsProductItem;
+class StoreSystem;
+
+/// The store: a tab of the menu, or a pop-up over a page that lacks something. It builds its cells when first shown.
+class StorePage final : public ui::Page {
+public:
+    enum class Category { Offer, Chest, Consumable, Weapon, Gold, Money };
+
+    /// Opens the pop-up form in front of `over`, by default the navigation bar, and ends when the store is hidden.
+    static Routine ShowPopupAndWait(Category category, Object* over = nullptr);
+
+    void Describe(Fields& fields) override;
+
+    /// The tab form. A visible pop-up turns into it.
+    void Show();
+    void ShowAsPopup(Category category);
+    /// Does nothing while it is visible.
+    void Show(bool withBackButton, bool withShowSequence);
+    void Hide();
+    void SetFocus(Category category, bool isSequence);
+
+private:
+    void OnCreate() override;
+    void SetForm(bool withBackButton);
+    void CreateProducts();
+    void CreateCrateCells();
+    void CreateConsumableCells();
+    void CreateWeaponCells();
+    void CreatePackCells(const CurrencyPacketList& packs, const std::string& cellTemplate, Object& section);
+    void AddMissingOfferLabels();
+    void OnOfferRemoved(const offers::OfferModel& offer);
+    void UpdateWeaponSection();
+
+    StoreSystem* storeSystem = nullptr;
+    offers::OfferSystem* offerSystem = nullptr;
+    ValueList<ConsumablePacketData>* consumableProductData = nullptr;
+    ValueList<ChestProductData>* crateProductData = nullptr;
+    BoolVariable* consumableEnabled = nullptr;
+    TemplatePath freeMoneyCell, moneyCell, goldCell, freeConsumableCell, consumableCell, freeCrateCell, crateCell;
+    TemplatePath weaponCell, weaponOfferLabel, soldierOfferLabel;
+    Ref<NoAdsProductItem> noAdsProductItem;
+    Ref<Object> chestContentParent, goldContentParent, consumableContentParent, weaponContentParent, coinContentParent;
+    Ref<Object> consumableContentHeader, weaponContentHeader, offerPivot;
+    Ref<Rect> layoutGroup;
+    Ref<ScrollView> scrollRect;
+    Ref<Button> backButton;
+    Ref<ui::ObjectFlow> coinFlow, goldFlow;
+
+    std::vector<Ref<offers::StoreOfferLabelView>> _currentOfferLabels;
+};
+
+}  // namespace game::store
