@@ -50,7 +50,8 @@ void ClosePopUp(Driver& driver) {
 
 class Fighter final : public Owner {
 public:
-    Fighter(Driver& driver, FightStyle style) : _driver(driver), _style(style), _spotter(style == FightStyle::Head) {
+    Fighter(Driver& driver, FightStyle style, std::string mark)
+        : _driver(driver), _style(style), _spotter(style == FightStyle::Head, std::move(mark)) {
         Shared<EventChannel>("levelCompletedEvent").Listen(this, [this] { _isWon = true; });
         Shared<EventChannel>("fireEvent").Listen(this, [this] { ++_result.shots; });
         _state.OnChanged.Listen(this, [this] { _inState = _unseen = 0; });
@@ -187,8 +188,8 @@ std::string FightResult::Summary() const {
     return fmt::format("{} {:.1f} s, {} shots, health {}", word, seconds, shots, health);
 }
 
-FightResult Fight(Driver& driver, FightStyle style, const std::function<bool()>& stopWhen) {
-    return Fighter(driver, style).Run(stopWhen);
+FightResult Fight(Driver& driver, FightStyle style, const std::function<bool()>& stopWhen, std::string mark) {
+    return Fighter(driver, style, std::move(mark)).Run(stopWhen);
 }
 
 }  // namespace playtest

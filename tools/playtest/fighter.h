@@ -25,6 +25,7 @@ struct FightResult {
 
 /// Waits for a level to be played, closing what is offered before it, and fights until it is won or the player is
 /// dead. When `stopWhen` holds first, it returns at once and leaves the finger where it is. Fails when it is stuck.
-FightResult Fight(Driver& driver, FightStyle style, const std::function<bool()>& stopWhen = {});
+/// With a `mark` it shoots at the object of that name instead of the enemy.
+FightResult Fight(Driver& driver, FightStyle style, const std::function<bool()>& stopWhen = {}, std::string mark = {});
 
 }  // namespace playtest

@@ -61,7 +61,22 @@ Collider* Spotter::VisiblePart(const EnemyController& enemy, Vec3 from) const {
     return behindBreakable;
 }
 
+std::optional<Sighting> Spotter::LookAtMark(Vec3 from) {
+    const Object* mark = game::levels::LevelController::Instance()->GetObject().Find(_mark);
+    _part = mark ? mark->GetInChildren<Collider>() : nullptr;
+    if (!_part) return std::nullopt;
+    // Its middle may be hidden, as a tank's is by its bearer.
+    constexpr float Aside = 0.22F;
+    for (const Vec3 offset : {Vec3(0), Vec3(Aside, Aside, 0), Vec3(-Aside, Aside, 0)}) {
+        const Vec3 point = _part->Center() + _part->GetObject().TransformDirection(offset);
+        const auto hit = FirstHit(from, Normalized(point - from), game::weapons::ShotRadius);
+        if (hit && hit->collider.Get() == _part.Get()) return Sighting{point, true};
+    }
+    return Sighting{_part->Center(), false};
+}
+
 std::optional<Sighting> Spotter::Look(const Object& eye) {
+    if (!_mark.empty()) return LookAtMark(eye.Position());
     std::vector<EnemyController*> enemies = Enemies();
     if (enemies.empty()) return std::nullopt;
     const auto headOf = [](const EnemyController* enemy) { return enemy->viewReceiver->headPoint->Position(); };
@@ -85,6 +100,7 @@ std::optional<Sighting> Spotter::Look(const Object& eye) {
 
 bool Spotter::IsOnTarget(const Object& eye, bool isPicky) const {
     const auto hit = FirstHit(eye.Position(), eye.Forward(), game::weapons::ShotRadius);
+    if (!_mark.empty()) return hit && hit->collider.Get() == _part.Get();
     if (!hit || !_enemy || !_part) return false;
     if (IsBreakable(*hit)) return Angle(eye.Forward(), _lastPoint - eye.Position()) < 1;
     return isPicky ? hit->collider.Get() == _part.Get() : hit->object->IsBelow(&_enemy->GetObject());

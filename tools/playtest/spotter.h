@@ -20,7 +20,8 @@ struct Sighting {
 
 class Spotter {
 public:
-    explicit Spotter(bool prefersHead) : _prefersHead(prefersHead) {}
+    /// With a `mark`, it has eyes only for the thing of that name, for as long as there is one.
+    Spotter(bool prefersHead, std::string mark) : _prefersHead(prefersHead), _mark(std::move(mark)) {}
 
     /// Once a frame. It keeps to one enemy while he shows himself. Nothing when none is alive.
     std::optional<Sighting> Look(const Object& eye);
@@ -31,7 +32,10 @@ private:
     /// The best part that can be hit, or null.
     Collider* VisiblePart(const game::enemies::EnemyController& enemy, Vec3 from) const;
 
+    std::optional<Sighting> LookAtMark(Vec3 from);
+
     bool _prefersHead;
+    std::string _mark;
     Ref<game::enemies::EnemyController> _enemy;
     Ref<Collider> _part;
     Vec3 _lastPoint{0};

@@ -1,0 +1,89 @@
+# Each encounter is played through the pointer, the way in which it is meant to be solved.
+# With SHOTS set to a folder, it leaves a picture of each effect there.
+. "$(dirname "$0")/../../support/scenario.sh"
+
+# encounter WEAPON CHILDREN <<< SCRIPT: plays a level of one cover, from the player's arrival there.
+encounter() {
+    fresh_data
+    local level='{ "template": "levels/parts/level", "with": { "weapon": "'$1'", "alarm": "'${alarm:-alarm}'", "steps": [
+        { "template": "levels/parts/step", "children": [
+          { "template": "levels/parts/cover_low_right", "position": [0, 0, 7], "children": ['$2'] } ] } ] } }'
+    {
+        echo 'remote B_NEW_TUTORIAL_ENABLED false'
+        echo 'save progression_data {"currentMissionIndex":1,"completedMissionCount":1}'
+        echo "mission ${level//$'\n'/}"
+        echo 'until tappable MissionPage.playButton'
+        echo 'tap MissionPage.playButton'
+        echo 'fight head until characterState Cover'
+        if [ -n "${SHOTS:-}" ]; then sed "s|^shot |shot $SHOTS/|"; else grep -v '^shot '; fi
+    } | play
+}
+at() { echo '{ "template": "'$1'", "position": [0, 0, '$2'], "with": '${3:-'{}'}' }'; }
+
+encounter Rifle "$(at encounters/fuel_dump 20), $(at enemies/post 36)" <<'END'
+wait 2
+shot fuel_dump.png
+shoot FirstDrum until explosionEvent
+expect currentKillCount 3
+wait 1.3
+shot barrel_chain.png
+wait 0.5
+shot barrel_chain_late.png
+fight
+expect currentKillCount 4
+END
+
+encounter Rifle "$(at encounters/gas_trap 19)" <<'END'
+shoot ToxicBarrel until destroyToxicBarrelEvent
+wait 1.5
+shot gas_cloud.png
+wait 12
+expect currentKillCount 2
+fight
+expect currentKillCount 3
+END
+
+encounter Rifle "$(at encounters/brick_wall 17)" <<'END'
+shoot Wall until wallBrokeEvent
+wait 0.45
+shot broken_wall.png
+fight
+shot broken_wall_late.png
+expect currentKillCount 2
+END
+
+encounter Rifle "$(at encounters/staff_car 20)" <<'END'
+wait 2
+shoot Car until destroyCarEvent
+wait 1.3
+shot car.png
+expect currentKillCount 2
+END
+
+# The flame spares whoever keeps down, and burns whoever aims, long before any bullet could land.
+encounter Sniper "$(at encounters/flame_team 12)" <<'END'
+set playerCoverTime 1000
+wait 4.2
+shot flame.png
+wait 10
+expect playerHealth 150
+fight exposed until playerHealth 130
+release
+shoot Thrower until targetReceiveHit
+wait 1
+shot flame_tank_leak.png
+wait 1
+shot flame_tank.png
+until var currentKillCount 2 1
+END
+
+# The allies kill nobody, and draw all fire while they live.
+encounter Rifle "$(at encounters/allied_pair 8 '{"deadTimer":0}'), $(at enemies/post 24)" <<'END'
+wait 3
+shot allies.png
+wait 20
+expect currentKillCount 0
+fight exposed until playerHealth 140
+fight
+expect currentKillCount 1
+END

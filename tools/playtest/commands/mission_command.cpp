@@ -1,0 +1,25 @@
+#include "campaign/chapters/chapter_config.h"
+#include "platform/assets/content.h"
+#include "tools/playtest/command.h"
+
+namespace playtest {
+
+using namespace game;
+
+// Every mission from now on is this level, in its own chapter's environment.
+PLAYTEST_PREPARATION("mission", "TEMPLATE|JSON") {
+    std::string path = arguments.Rest();
+    if (path.starts_with('{')) {
+        const std::string text = std::exchange(path, fmt::format("scripted/{}", std::hash<std::string>()(path)));
+        Use<Content>().Provide("templates/" + path, text);
+    }
+    InspectTemplate(path);
+    const auto& campaign = Asset<chapters::ChapterConfig>();
+    for (const auto* list : {&campaign.uniqueChapters, &campaign.loopChapters}) {
+        for (chapters::ChapterItem* chapter : *list) {
+            for (chapters::LevelConfig& level : chapter->levels) level.levelPath = path;
+        }
+    }
+}
+
+}  // namespace playtest
