@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::size_t MostParticles = 1000;
 constexpr float PrewarmStep = 0.1F;
+constexpr float LeastShrunk = 0.2F;
 constexpr float WobbleRate = 2.1F;
 /// A billboard is drawn this share of its size nearer than it is, so that it does not cut into the ground it rises
 /// from.
@@ -34,6 +35,7 @@ void ParticleEmitter::Describe(Fields& fields) {
     fields.Add("radius", radius);
     fields.Add("autoPlay", autoPlay);
     fields.Add("destroyWhenDone", destroyWhenDone);
+    fields.Add("fullSizeAt", fullSizeAt);
     settings.Describe(fields);
 }
 
@@ -41,7 +43,9 @@ void ParticleEmitter::OnCreate() {
     _random.Seed(GetObject().Id());
     const Object* parent = GetObject().Parent();
     const ParticleEmitter* above = parent ? parent->GetInParent<ParticleEmitter>() : nullptr;
-    if (above && !above->autoPlay) autoPlay = false;
+    if (!above) return;
+    autoPlay = autoPlay && above->autoPlay;
+    if (fullSizeAt == 0) fullSizeAt = above->fullSizeAt;
 }
 
 void ParticleEmitter::OnEnable() {
@@ -88,7 +92,10 @@ bool ParticleEmitter::IsAlive() const {
 }
 
 float ParticleEmitter::Scale() const {
-    return std::abs(GetObject().WorldScale().x);
+    const float scale = std::abs(GetObject().WorldScale().x);
+    const Camera* camera = fullSizeAt > 0 ? Camera::Main() : nullptr;
+    if (!camera) return scale;
+    return scale * Clamp(Distance(camera->GetObject().Position(), GetObject().Position()) / fullSizeAt, LeastShrunk, 1);
 }
 
 // Nothing is emitted before this phase, so a caller may still place an effect after creating or playing it.

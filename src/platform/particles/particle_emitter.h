@@ -33,6 +33,9 @@ public:
     /// Plays whenever it is enabled, unless an emitter above it does not.
     bool autoPlay = true;
     bool destroyWhenDone = false;
+    /// Nearer to the main camera than this, it and the emitters below it shrink: a bullet's dust must show at 50 m, but
+    /// not blind the player when it strikes his own cover.
+    float fullSizeAt = 0;
     ParticleSettings settings;
 
 private:

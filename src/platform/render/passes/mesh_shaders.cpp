@@ -161,7 +161,7 @@ void main() {
     vec4 color = vec4(mix(fogColor, zenith * 0.8, min(steep * 2.6, 1.0)), 1) * (0.14 + 0.28 * grazing);
     float crest = smoothstep(0.63, 0.67, swell.g * 0.45 + chop.r * 0.3 + chop.g * 0.25) * shown.y;
     color = mix(color, vec4(fogColor * 0.5 + paint.ggg * 0.7, 1), crest * 0.6);
-    color.rgb += sunGlow * (smoothstep(0.965, 0.995, dot(mirrored, toSun)) * 0.6);
+    color.rgb += sunGlow * (smoothstep(0.982, 1.0, dot(mirrored, toSun)) * 0.5);
     pixel = color * Clearness();
 })";
 
