@@ -1,3 +1,5 @@
+#include "campaign/levels/level_step.h"
+#include "combat/enemies/detection_effect.h"
 #include "combat/enemies/enemy_config.h"
 #include "combat/enemies/enemy_fire_controller.h"
 #include "combat/enemies/enemy_patrol_behaviour.h"
@@ -6,6 +8,7 @@
 #include "combat/weapons/gun_config.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/rigid_body.h"
+#include "shell/audio/sound_manager.h"
 #include "shell/remote_config/enemy_difficulty_data.h"
 #include "tests/combat/battlefield_test.h"
 
@@ -136,6 +139,36 @@ TEST_F(EnemyTest, SeesWithinHisConeAndHearsAllRound) {
     EXPECT_FALSE(view.CheckVisibility({10, 1.5F, 0})) << "behind the box";
     EXPECT_FALSE(view.CheckVisibility({-10, 1.5F, 18})) << "beside him";
     EXPECT_TRUE(view.CheckVisibility({0, 1.5F, 23}));
+}
+
+TEST_F(EnemyTest, WaitsForHisStepThenWalksToABodyAndRaisesTheAlarm) {
+    Install<audio::SoundManager>(Shared<BoolVariable>("isMusicOn"), Shared<BoolVariable>("isSoundOn"));
+    Object* step = Build(R"({ "components": { "LevelStep": {} }, "children": [ { "template": "levels/parts/cover" },
+      { "template": "enemies/default_enemy", "name": "Watcher", "position": [0, 0, 10] },
+      { "template": "enemies/default_enemy", "name": "Victim", "position": [0, 0, 17] } ] })");
+    const Object* watcher = step->Find("Watcher");
+    RunSeconds(1);
+    EXPECT_EQ(watcher->Find("rigbone_head")->Tag(), "Untagged");
+    step->Get<levels::LevelStep>()->OnBegin.Raise();
+    EXPECT_EQ(watcher->Find("rigbone_head")->Tag(), "Target");
+
+    RunFrames(2);
+    Shoot(step->Find("Victim"), 1000);
+    RunSeconds(2);
+    EXPECT_EQ(watcher->Get<EnemyAIController>()->State(), AIState::GoToCheck);
+    ASSERT_TRUE(audio::SoundManager::GetSound("tension"));
+    RunSeconds(2);
+    EXPECT_NEAR(watcher->Position().z, 16.5F, 1);
+    EXPECT_FALSE(alarm.Get());
+    RunSeconds(2);
+    EXPECT_TRUE(alarm.Get());
+
+    watcher->GetInChildren<DetectionEffect>(true)->Show(30);
+    RunSeconds(3);
+    ASSERT_TRUE(audio::SoundManager::GetSound("tension"));
+    step->Destroy();
+    RunSeconds(3);
+    EXPECT_FALSE(audio::SoundManager::GetSound("tension")) << "it would go on in the menu";
 }
 
 TEST_F(EnemyTest, AShotHarmsOnlyAnExposedTargetWithAFullMeter) {

@@ -5,7 +5,8 @@
 # encounter WEAPON CHILDREN <<< SCRIPT: plays a level of one cover, from the player's arrival there.
 encounter() {
     fresh_data
-    local level='{ "template": "levels/parts/level", "with": { "weapon": "'$1'", "alarm": "'${alarm:-alarm}'", "steps": [
+    local level='{ "template": "levels/parts/level", "locals": { "quiet": false },
+      "with": { "weapon": "'$1'", "alarm": "'${alarm:-alarm}'", "steps": [
         { "template": "levels/parts/step", "children": [
           { "template": "levels/parts/cover_low_right", "position": [0, 0, 7], "children": ['$2'] } ] } ] } }'
     {
@@ -86,4 +87,19 @@ expect currentKillCount 0
 fight exposed until playerHealth 140
 fight
 expect currentKillCount 1
+END
+
+# A stealth start lasts while the sentry looks away, and ends three seconds after he has seen the player.
+alarm=local:quiet encounter Sniper "$(at enemies/spawner 18 '{"facing":[0,0,0]}')" <<'END'
+wait 20
+expect alarm false
+fight
+expect currentKillCount 1
+END
+
+alarm=local:quiet encounter Sniper "$(at enemies/post 18 '{"from":[2,0,0]}')" <<'END'
+wait 1.5
+shot detection.png
+expect alarm false
+until var alarm true 1.5
 END
