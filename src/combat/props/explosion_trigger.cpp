@@ -84,7 +84,9 @@ void ExplosionTrigger::SlowTime() const {
     // The trigger is often destroyed with its barrel, and time must still come back to its pace.
     Sequence(&Use<TimeManager>())
         .AppendInterval(slowMoDelay)
-        .AppendCallback([] { TimeManager::SetTimeScale(SlowTimeScale); })
+        .AppendCallback([] {
+            if (Shared<BoolVariable>("isPlaying").Get()) TimeManager::SetTimeScale(SlowTimeScale);
+        })
         .AppendInterval(slowMoDuration)
         .AppendCallback([] { TimeManager::SetTimeScale(TimeManager::DefaultTimeScale); });
 }
