@@ -62,7 +62,7 @@ public:
     FightResult Run(const std::function<bool()>& stopWhen) {
         for (float waited = 0; !_isWon && _state.Get() != CharacterState::Dead; waited += Driver::FrameSeconds) {
             if (stopWhen && stopWhen()) return Finish(FightResult::Outcome::Stopped);
-            if (waited > TimeLimit) Fail("the fight is stuck in the state {}", EnumName(_state.Get()));
+            if (waited > TimeLimit) GiveUp();
             Think();
             _driver.Step();
             _inState += Time::Delta();
@@ -73,6 +73,11 @@ public:
     }
 
 private:
+    [[noreturn]] void GiveUp() const {
+        if (!_isPlaying.Get()) Fail("no level is being played");
+        Fail("the fight is stuck in the state {}: {}", EnumName(_state.Get()), _spotter.Obstacle(Eye()));
+    }
+
     FightResult Finish(FightResult::Outcome outcome) {
         _result.outcome = outcome;
         _result.health = std::max(0, Shared<IntVariable>("playerHealth").Get());

@@ -1,5 +1,7 @@
 #include "tools/playtest/spotter.h"
 
+#include <fmt/format.h>
+
 #include "campaign/levels/level_controller.h"
 #include "campaign/levels/level_step.h"
 #include "campaign/levels/step_controller.h"
@@ -104,6 +106,15 @@ bool Spotter::IsOnTarget(const Object& eye, bool isPicky) const {
     if (!hit || !_enemy || !_part) return false;
     if (IsBreakable(*hit)) return Angle(eye.Forward(), _lastPoint - eye.Position()) < 1;
     return isPicky ? hit->collider.Get() == _part.Get() : hit->object->IsBelow(&_enemy->GetObject());
+}
+
+std::string Spotter::Obstacle(const Object& eye) const {
+    if (!_enemy) return "no enemy is left";
+    const Vec3 head = _enemy->viewReceiver->headPoint->Position();
+    const auto hit = FirstHit(eye.Position(), Normalized(head - eye.Position()), Clearance);
+    return fmt::format("the way to the head at {} ends {}, and the view is {:.0f} degrees off", ToJson(glm::round(head)),
+                       hit ? fmt::format("on {} at {}", hit->object->Path(), ToJson(glm::round(hit->point))) : "nowhere",
+                       Angle(eye.Forward(), head - eye.Position()));
 }
 
 }  // namespace playtest

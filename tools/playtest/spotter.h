@@ -27,6 +27,8 @@ public:
     std::optional<Sighting> Look(const Object& eye);
     /// Whether a shot along the eye's forward would strike that enemy; with `isPicky`, in the part that is aimed at.
     bool IsOnTarget(const Object& eye, bool isPicky) const;
+    /// What stands between the eye and the enemy it is waiting for: for the author of a level that cannot be won.
+    std::string Obstacle(const Object& eye) const;
 
 private:
     /// The best part that can be hit, or null.

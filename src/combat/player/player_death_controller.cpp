@@ -54,8 +54,10 @@ void PlayerDeathController::Revive() {
 
 void PlayerDeathController::SetFallen(bool isFallen) {
     for (RigidBody* bone : GetAllInChildren<RigidBody>()) bone->SetKinematic(!isFallen);
+    const agents::SoldierItem& body = playerController->soldierController->CurrentSoldier();
+    deathCamera->lookAt = body.chestPivot;
     deathCamera->SetEnabled(isFallen);
-    playerController->soldierController->CurrentSoldier().animator->SetEnabled(!isFallen);
+    body.animator->SetEnabled(!isFallen);
 }
 
 }  // namespace game::player

@@ -1,0 +1,187 @@
+#include "campaign/levels/level_controller.h"
+#include "campaign/levels/level_step.h"
+#include "campaign/levels/step_controller.h"
+#include "campaign/levels/sub_step.h"
+#include "combat/agents/soldier_system.h"
+#include "combat/enemies/enemy_controller.h"
+#include "combat/player/look_around_controller.h"
+#include "combat/player/player_controller.h"
+#include "combat/player/revive_controller.h"
+#include "combat/weapons/weapon_controller.h"
+#include "combat/weapons/weapon_system.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/scenes.h"
+#include "shell/level_flow/game_manager.h"
+#include "tests/combat/battlefield_test.h"
+
+namespace game::player {
+namespace {
+
+using enum CharacterState;
+
+const Vec2 AimButton{720, 510};
+
+/// The game scene on a level of three covers, at z 4, 14 and 24, each with one enemy who is off the line of sight.
+class PlayerTest : public BattlefieldTest {
+protected:
+    void Begin(std::string_view weapon) {
+        Asset<weapons::WeaponSystem>().LoadData();
+        Asset<agents::SoldierSystem>().LoadData();
+        Build(R"({ "tag": "MainCanvas", "components": { "GlobalBinder": {}, "Canvas": { "order": 100 } } })");
+        Use<Scenes>().Load("GameScene");
+        const auto cover = [](int z, std::string_view more = "") {
+            return fmt::format(R"({{ "template": "levels/parts/cover_low_right", "position": [0, 0, {}], {}
+                "children": [ {{ "template": "enemies/spawner", "position": [-20, 0, 15] }} ] }})", z, more);
+        };
+        level = Build(fmt::format(R"({{ "template": "levels/parts/level", "with": {{ "weapon": "{}", "alarm": false, "steps": [
+                    {{ "template": "levels/parts/step", "children": [{}, {}] }},
+                    {{ "template": "levels/parts/step", "children": [{}] }} ] }} }})",
+                                  weapon, cover(4),
+                                  cover(14, R"("components": { "CoverShooterSubStep": { "customFarCameraOffset": [0, 9, -9] } },)"),
+                                  cover(24)))
+                    ->Get<levels::LevelController>();
+        RunFrames();
+        level->Init();
+        Shared<IntEventChannel>("levelCreateEvent").Raise(0);
+        level_flow::GameManager::Instance()->Play();
+        RunSeconds(2);
+        ASSERT_EQ(state.Get(), Cover);
+    }
+
+    void Hold(float seconds) {
+        Use<Pointer>().Press(AimButton);
+        RunSeconds(seconds);
+    }
+    void LetGo(float seconds) {
+        Use<Pointer>().Release();
+        RunSeconds(seconds);
+    }
+    void KillEnemy(std::size_t index) {
+        Shoot(&level->GetStepController().CurrentStep()->Targets().at(index)->GetObject(), 9999);
+    }
+    /// Something to shoot at that fills the view.
+    void RaiseTarget() {
+        Build(R"({ "tag": "ActiveEnvironment", "position": [0, 0, 12], "components": { "BoxCollider": { "size": [9, 9, 1] } } })");
+    }
+    static PlayerController& Player() { return *PlayerController::Instance(); }
+    static Vec3 View() { return Player().Get<LookAroundController>()->cameraPivot->Forward(); }
+
+    Ref<levels::LevelController> level;
+    CharacterStateVariable& state = Shared<CharacterStateVariable>("characterState");
+    IntVariable& health = Shared<IntVariable>("playerHealth");
+    const int& shots = Count("fireEvent");
+};
+
+TEST_F(PlayerTest, ARifleFiresOnlyOnATargetAndLeansOutAgainAfterAReloadUnderTheFinger) {
+    Begin("Rifle");
+    Hold(1);
+    LetGo(0.7F);
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(state.Get(), Cover);
+
+    const int magazine = Shared<IntVariable>("bulletCount").Get();
+    const Vec3 aimPoint = Player().stepCameraAimPivot->LocalPosition();
+    RaiseTarget();
+    Shared<FloatVariable>("fireRateBonus").Set(70);
+    Hold(2.6F);
+    EXPECT_EQ(shots, magazine);
+    EXPECT_EQ(state.Get(), Cover);
+    EXPECT_TRUE(alarm.Get());
+    RunSeconds(1.2F);
+    EXPECT_GT(shots, magazine);
+    Use<Pointer>().Release();
+    RunSeconds(0.3F);
+    EXPECT_EQ(Player().stepCameraAimPivot->LocalPosition(), aimPoint) << "overlapping kicks walked the aim away";
+}
+
+TEST_F(PlayerTest, ASniperFiresOnReleaseButNotBeforeHeIsUpAndThenLingers) {
+    Begin("Sniper");
+    Hold(0.1F);
+    LetGo(1);
+    EXPECT_EQ(shots, 0);
+
+    Hold(1);
+    EXPECT_EQ(shots, 0);
+    LetGo(0.9F);
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(state.Get(), Aim);
+    Hold(0.5F);
+    LetGo(1.7F);
+    EXPECT_EQ(shots, 2);
+    EXPECT_EQ(state.Get(), Cover);
+}
+
+TEST_F(PlayerTest, TheMeterFillsOnlyWhileHeAimsUnderAlarm) {
+    Begin("Rifle");
+    const auto& meter = Shared<FloatVariable>("playerSpotPercent");
+    Hold(1);
+    EXPECT_EQ(meter.Get(), 0);
+    alarm.Set(true);
+    RunSeconds(1.5F);
+    EXPECT_NEAR(meter.Get(), 0.5F, 0.02F);
+    LetGo(0.1F);
+    EXPECT_EQ(meter.Get(), 0);
+}
+
+TEST_F(PlayerTest, AFingerAtTheEdgeTurnsTheViewToItsLimitAndAPauseIgnoresDrags) {
+    Begin("Rifle");
+    Hold(0.1F);
+    Time::SetScale(0);
+    RunFrames();
+    Use<Pointer>().Move({1100, 900});
+    RunFrames(3);
+    Time::SetScale(1);
+    RunFrames(3);
+    EXPECT_EQ(View(), WorldForward);
+
+    Use<Pointer>().Move({1400, 900});
+    RunSeconds(6);
+    EXPECT_NEAR(SignedAngle(WorldForward, View(), WorldUp), 35, 0.5F);
+}
+
+TEST_F(PlayerTest, AReloadThatEndsOnTheRunDoesNotStrandHim) {
+    Begin("Rifle");
+    Player().weaponController->ReloadWeapon();
+    KillEnemy(0);
+    Use<Pointer>().Press({720, 1500});
+    RunSeconds(3);
+    EXPECT_EQ(state.Get(), Cover);
+    EXPECT_EQ(Player().GetObject().Position().z, 14);
+}
+
+TEST_F(PlayerTest, HeRunsPastAClearedCoverAndTheFarCameraGetsItsOffsetBack) {
+    Begin("Rifle");
+    const Vec3 offset = Player().farCamera->followOffset;
+    std::vector<CharacterState> states;
+    state.OnChanged.Listen(level.Get(), [&](CharacterState each) { states.push_back(each); });
+    KillEnemy(1);
+    KillEnemy(0);
+    RunSeconds(1);
+    EXPECT_EQ(Player().farCamera->followOffset, Vec3(0, 9, -9));
+    RunSeconds(5);
+    EXPECT_EQ(states, (std::vector{Running, Cover}));
+    EXPECT_EQ(Player().GetObject().Position().z, 24);
+    EXPECT_EQ(Player().farCamera->followOffset, offset);
+}
+
+TEST_F(PlayerTest, TheLevelWaitsForADeadManAndHeHealsOnTheRun) {
+    Begin("Rifle");
+    KillEnemy(0);
+    Shoot(&Player().GetObject(), 9999);
+    RunSeconds(1.5F);
+    EXPECT_EQ(state.Get(), Dead);
+
+    ReviveController::Instance()->UseReviveKit();
+    RunSeconds(1);
+    EXPECT_EQ(state.Get(), Running);
+    EXPECT_FALSE(Shoot(&Player().GetObject(), 10));
+    RunSeconds(2);
+    EXPECT_EQ(state.Get(), Cover);
+    EXPECT_EQ(Player().GetObject().Position().z, 14);
+    EXPECT_EQ(health.Get(), Shared<IntVariable>("playerBaseHealth").Get());
+    EXPECT_TRUE(Shoot(&Player().GetObject(), 10));
+}
+
+}  // namespace
+}  // namespace game::player
