@@ -112,9 +112,10 @@ std::string Spotter::Obstacle(const Object& eye) const {
     if (!_enemy) return "no enemy is left";
     const Vec3 head = _enemy->viewReceiver->headPoint->Position();
     const auto hit = FirstHit(eye.Position(), Normalized(head - eye.Position()), Clearance);
-    return fmt::format("the way to the head at {} ends {}, and the view is {:.0f} degrees off", ToJson(glm::round(head)),
-                       hit ? fmt::format("on {} at {}", hit->object->Path(), ToJson(glm::round(hit->point))) : "nowhere",
-                       Angle(eye.Forward(), head - eye.Position()));
+    return fmt::format(
+        "the way to the head at {} ends {}, and the view is {:.0f} degrees off", ToJson(glm::round(head)),
+        hit ? fmt::format("on {} at {}", hit->object->Path(), ToJson(glm::round(hit->point))) : "nowhere",
+        Angle(eye.Forward(), head - eye.Position()));
 }
 
 }  // namespace playtest

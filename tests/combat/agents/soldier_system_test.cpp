@@ -14,10 +14,12 @@ TEST_F(SoldierSystemTest, EveryRecordEndsWithAnOwnedCurrentAgent) {
         std::vector<SoldierInfo> owned;
     };
     const Case cases[] = {
-        {R"({"availableAgentList":[{"key":"stalker","level":3}],"currentSoldierKey":"stalker"})", "stalker",
+        {R"({"availableAgentList":[{"key":"stalker","level":3}],"currentSoldierKey":"stalker"})",
+         "stalker",
          {{"stalker", 3}}},
         {R"({"availableAgentList":[{"key":"old","level":3}]})", "ranger", {{"ranger", 3}}},
-        {R"({"availableAgentList":[{"key":"stalker"},{"key":"ranger","level":40}]})", "ranger",
+        {R"({"availableAgentList":[{"key":"stalker"},{"key":"ranger","level":40}]})",
+         "ranger",
          {{"stalker"}, {"ranger", 10}}},
         {R"({"availableAgentList":[],"currentSoldierKey":"gone"})", "ranger", {{"ranger"}}},
     };

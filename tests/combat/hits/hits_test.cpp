@@ -17,7 +17,8 @@ protected:
 
     /// 500 health, with a ball of that name at each of those distances along the line of fire.
     Object* Target(std::string_view part, std::initializer_list<float> distances) {
-        Object* target = Build(R"({ "tag": "Target", "locals": { "health": 500 }, "children": [ { "template": "hud/target_status" } ],
+        Object* target = Build(
+            R"({ "tag": "Target", "locals": { "health": 500 }, "children": [ { "template": "hud/target_status" } ],
                                     "components": { "DamageReceiver": { "health": "local:health" } } })");
         for (const float z : distances) Ball(part, "Target", z, target);
         RunFrames();

@@ -12,7 +12,6 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
-#include "shell/level_flow/game_manager.h"
 #include "tests/combat/battlefield_test.h"
 
 namespace game::player {
@@ -32,19 +31,22 @@ protected:
         Use<Scenes>().Load("GameScene");
         const auto cover = [](int z, std::string_view more = "") {
             return fmt::format(R"({{ "template": "levels/parts/cover_low_right", "position": [0, 0, {}], {}
-                "children": [ {{ "template": "enemies/spawner", "position": [-20, 0, 15] }} ] }})", z, more);
+                "children": [ {{ "template": "enemies/spawner", "position": [-20, 0, 15] }} ] }})",
+                               z, more);
         };
-        level = Build(fmt::format(R"({{ "template": "levels/parts/level", "with": {{ "weapon": "{}", "alarm": false, "steps": [
+        level =
+            Build(fmt::format(
+                      R"({{ "template": "levels/parts/level", "with": {{ "weapon": "{}", "alarm": false, "steps": [
                     {{ "template": "levels/parts/step", "children": [{}, {}] }},
                     {{ "template": "levels/parts/step", "children": [{}] }} ] }} }})",
-                                  weapon, cover(4),
-                                  cover(14, R"("components": { "CoverShooterSubStep": { "customFarCameraOffset": [0, 9, -9] } },)"),
-                                  cover(24)))
-                    ->Get<levels::LevelController>();
+                      weapon, cover(4),
+                      cover(14, R"("components": { "CoverShooterSubStep": { "customFarCameraOffset": [0, 9, -9] } },)"),
+                      cover(24)))
+                ->Get<levels::LevelController>();
         RunFrames();
         level->Init();
         Shared<IntEventChannel>("levelCreateEvent").Raise(0);
-        level_flow::GameManager::Instance()->Play();
+        level->StartFirstStep();
         RunSeconds(2);
         ASSERT_EQ(state.Get(), Cover);
     }
@@ -62,7 +64,8 @@ protected:
     }
     /// Something to shoot at that fills the view.
     void RaiseTarget() {
-        Build(R"({ "tag": "ActiveEnvironment", "position": [0, 0, 12], "components": { "BoxCollider": { "size": [9, 9, 1] } } })");
+        Build(
+            R"({ "tag": "ActiveEnvironment", "position": [0, 0, 12], "components": { "BoxCollider": { "size": [9, 9, 1] } } })");
     }
     static PlayerController& Player() { return *PlayerController::Instance(); }
     static Vec3 View() { return Player().Get<LookAroundController>()->cameraPivot->Forward(); }

@@ -7,13 +7,13 @@ start='until tappable MissionPage.playButton
 tap MissionPage.playButton'
 quit='release
 tap GameHudManager.pauseButton
-until tappable PausePage.backToMenuButton
+until page PausePage
 tap PausePage.backToMenuButton'
 die='fight head until characterState Cover
 set playerHealth 0
 until tappable RevivePanel.skipButton'
 give_up='tap RevivePanel.skipButton
-until tappable MissionFailPanel.restartButton'
+until page MissionFailPanel'
 
 play <<END
 $start
