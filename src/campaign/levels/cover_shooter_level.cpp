@@ -12,23 +12,10 @@ namespace game::levels {
 
 class CoverShooterLevelController final : public LevelController {
 public:
-    void Describe(Fields& fields) override {
-        LevelController::Describe(fields);
-        fields.Shared("alarm", alarm);
-        fields.Shared("shouldBlockBulletTime", shouldBlockBulletTime);
-        fields.Shared("currentHeadshotCount", currentHeadshotCount);
-        fields.Shared("currentKillCount", currentKillCount);
-        fields.Shared("currentStepIndex", currentStepIndex);
-    }
-
     void Init() override {
         LevelController::Init();
-        currentHeadshotCount->Set(0);
-        alarm->Set(true);
         shouldBlockBulletTime->Set(false);
         hud::StepInfoView::Instance()->InitializePoints(static_cast<int>(GetStepController().Steps().size()));
-        currentStepIndex->Set(0);
-        currentKillCount->Set(0);
         OnStepStarted.Listen(this, &CoverShooterLevelController::UpdateStepInfo);
         onLevelInit.Raise();
     }
@@ -39,13 +26,6 @@ private:
         hud::StepInfoView::Instance()->UpdateView(
             static_cast<int>(std::ranges::find(steps, step, &Ref<LevelStep>::Get) - steps.begin()));
     }
-
-    /// Switched on at the start. A level that begins by stealth gives it a value of its own.
-    BoolReference alarm;
-    BoolVariable* shouldBlockBulletTime = nullptr;
-    IntVariable* currentHeadshotCount = nullptr;
-    IntVariable* currentKillCount = nullptr;
-    IntVariable* currentStepIndex = nullptr;
 };
 REGISTER_COMPONENT(CoverShooterLevelController);
 

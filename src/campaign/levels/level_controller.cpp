@@ -27,6 +27,11 @@ void LevelController::Describe(Fields& fields) {
     fields.Add("WeaponToUse", WeaponToUse);
     SuggestionWeapon = WeaponToUse;
     fields.Add("SuggestionWeapon", SuggestionWeapon);
+    fields.Shared("alarm", alarm);
+    fields.Shared("shouldBlockBulletTime", shouldBlockBulletTime);
+    fields.Shared("currentHeadshotCount", currentHeadshotCount);
+    fields.Shared("currentKillCount", currentKillCount);
+    fields.Shared("currentStepIndex", currentStepIndex);
 }
 
 void LevelController::Check() const {
@@ -46,6 +51,10 @@ void LevelController::Init() {
     _stepController->Init(*this);
     player::PlayerController::Instance()->SetSpawnPosition(*playerSpawnPoint, *this);
     game.cameraBrain->Cut();
+    alarm->Set(true);
+    currentHeadshotCount->Set(0);
+    currentKillCount->Set(0);
+    currentStepIndex->Set(0);
 }
 
 void LevelController::StartFirstStep() {

@@ -35,8 +35,16 @@ public:
 protected:
     void OnCreate() override;
 
+    BoolVariable* shouldBlockBulletTime = nullptr;
+
 private:
     void PlaceEndCamera();
+
+    /// Switched on at the start. A level that begins by stealth gives it a value of its own.
+    BoolReference alarm;
+    IntVariable* currentHeadshotCount = nullptr;
+    IntVariable* currentKillCount = nullptr;
+    IntVariable* currentStepIndex = nullptr;
 
     Ref<StepController> _stepController;
     bool _isFinished = false;
