@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "tools/playtest/command.h"
+#include "tools/playtest/pop_ups.h"
 #include "tools/playtest/spotter.h"
 #include "tools/playtest/touch.h"
 
@@ -37,16 +38,6 @@ constexpr float SafetyMargin = 0.2F;
 constexpr float PopUpInterval = 0.5F;
 /// A stretch of the screen without controls, where it drags to look around.
 const Bounds LookArea{{240, 1000}, {1200, 2400}};
-
-/// Taps whatever declines the page in front, if there is such a thing.
-void ClosePopUp(Driver& driver) {
-    const std::vector<Object*> elements = TappableElements();
-    for (const std::string_view word : {"Skip", "NoThanks", "Close", "Continue", "Resume"}) {
-        const auto isNamed = [word](const Object* element) { return element->Name().find(word) != std::string::npos; };
-        const auto found = std::find_if(elements.rbegin(), elements.rend(), isNamed);
-        if (found != elements.rend() && TryTap(driver, {*found}).empty()) return;
-    }
-}
 
 class Fighter final : public Owner {
 public:
@@ -88,7 +79,8 @@ private:
         const bool isHeldUp = !_isPlaying.Get() || Time::Scale() == 0 || std::exchange(_isButtonCovered, false);
         if (isHeldUp && !Pointer::IsHeld() && Time::RealNow() >= _nextPopUpCheck) {
             _nextPopUpCheck = Time::RealNow() + PopUpInterval;
-            return ClosePopUp(_driver);
+            ClosePopUp(_driver);
+            return;
         }
         if (!_isPlaying.Get()) return LetGo();
 

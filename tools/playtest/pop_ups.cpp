@@ -1,0 +1,48 @@
+#include "tools/playtest/pop_ups.h"
+
+#include "tools/playtest/command.h"
+#include "tools/playtest/touch.h"
+
+namespace playtest {
+namespace {
+
+constexpr float LookInterval = 0.25F;
+/// One pop-up may follow another after a short gap.
+constexpr float SettleSeconds = 1;
+constexpr float Patience = 180;
+
+}  // namespace
+
+bool ClosePopUp(Driver& driver) {
+    const std::vector<Object*> elements = TappableElements();
+    for (const std::string_view word : {"Skip", "NoThanks", "Later", "Close", "Continue", "Collect", "Resume"}) {
+        const auto isNamed = [word](const Object* element) { return element->Name().find(word) != std::string::npos; };
+        const auto found = std::find_if(elements.rbegin(), elements.rend(), isNamed);
+        if (found != elements.rend() && TryTap(driver, {*found}).empty()) return true;
+    }
+    return false;
+}
+
+void AdvanceTo(Driver& driver, std::string_view element) {
+    float inReach = 0;
+    for (float waited = 0; inReach < SettleSeconds; waited += LookInterval) {
+        const std::vector<Object*> tappable = TappableElements(), wanted = FindElements(element);
+        if (std::find_first_of(wanted.begin(), wanted.end(), tappable.begin(), tappable.end()) != wanted.end()) {
+            inReach += LookInterval;
+        } else if (waited > Patience) {
+            std::vector<std::string> paths;
+            for (const Object* object : tappable) paths.push_back(ElementPath(*object));
+            Fail("found no way to {}; these can be tapped: {}", element, fmt::join(paths, ", "));
+        } else {
+            inReach = 0;
+            if (!ClosePopUp(driver) && tappable.size() == 1) TryTap(driver, tappable);
+        }
+        driver.RunFor(LookInterval);
+    }
+}
+
+PLAYTEST_COMMAND("advance-to", "Component.field|PATH") {
+    AdvanceTo(driver, arguments.Word());
+}
+
+}  // namespace playtest
