@@ -12,6 +12,7 @@
 #include "tools/playtest/pop_ups.h"
 #include "tools/playtest/spotter.h"
 #include "tools/playtest/touch.h"
+#include "combat/machine_gun/machine_gun_controller.h"
 
 namespace playtest {
 
@@ -156,9 +157,15 @@ private:
     Vec2 DragTowards(Vec3 point) const {
         const Vec3 seen = Eye().InverseTransformDirection(Normalized(point - Eye().Position()));
         const Vec2 error = Vec2(std::atan2(seen.x, seen.z), std::asin(Clamp(seen.y, -1, 1))) * RadiansToDegrees;
-        const Vec2 drag =
-            error * Gain / PlayerController::Instance()->Get<game::player::LookAroundController>()->DegreesPerUnit();
+        const Vec2 drag = error * Gain / DegreesPerUnit();
         return Length(drag) > HandSpeed ? Normalized(drag) * HandSpeed : drag;
+    }
+
+    float DegreesPerUnit() const {
+        if (game::player::IsManningGun(_state.Get())) {
+            return game::machine_gun::MachineGunController::Instance()->DegreesPerUnit(Driver::FrameSeconds);
+        }
+        return PlayerController::Instance()->Get<game::player::LookAroundController>()->DegreesPerUnit();
     }
 
     static const Object& Eye() { return Camera::Main()->GetObject(); }

@@ -7,6 +7,7 @@
 #include "combat/enemies/enemy_controller.h"
 #include "combat/hud/step_info_view.h"
 #include "shell/level_flow/global_binder.h"
+#include "combat/machine_gun/machine_gun_controller.h"
 
 namespace game::levels {
 
@@ -38,11 +39,19 @@ public:
         binder.totalKillCount->Add(static_cast<int>(_targets.size()));
     }
 
-    void Begin() override { OnBegin.Raise(); }
-    void Arrive() override {}
+    void Begin() override {
+        OnBegin.Raise();
+        if (auto* gun = MachineGun()) gun->Begin();
+    }
+
+    void Arrive() override {
+        if (auto* gun = MachineGun()) gun->Active();
+    }
 
     bool IsDone() override {
-        return std::ranges::none_of(_targets, [](const auto& enemy) { return enemy && enemy->health->Get() > 0; });
+        if (std::ranges::any_of(_targets, [](const auto& enemy) { return enemy && enemy->health->Get() > 0; })) return false;
+        if (auto* gun = MachineGun()) gun->Passive();
+        return true;
     }
 };
 REGISTER_COMPONENT(CoverShooterSubStep);

@@ -1,6 +1,7 @@
 #include "campaign/levels/sub_step.h"
 
 #include "combat/enemies/point_container.h"
+#include "combat/machine_gun/machine_gun_controller.h"
 
 namespace game::levels {
 
@@ -16,6 +17,11 @@ void SubStep::Check() const {
         throw ContentError(GetObject().Path() + ": a sub-step needs a movement point");
     }
     if (coverModel.runSpeed <= 0) throw ContentError(GetObject().Path() + ": a cover needs a runSpeed");
+    if (coverModel.isMachinegun && !MachineGun()) throw ContentError(GetObject().Path() + ": a gun post needs a gun");
+}
+
+machine_gun::MachineGunController* SubStep::MachineGun() const {
+    return coverModel.isMachinegun ? GetInChildren<machine_gun::MachineGunController>() : nullptr;
 }
 
 Object& SubStep::CoverPoint() const {

@@ -7,6 +7,9 @@ namespace game::enemies {
 class EnemyController;
 class PointContainer;
 }  // namespace game::enemies
+namespace game::machine_gun {
+class MachineGunController;
+}
 
 namespace game::levels {
 
@@ -27,6 +30,8 @@ public:
 
     /// The last movement point, where the soldier takes cover.
     Object& CoverPoint() const;
+    /// Null unless the cover is a gun post.
+    machine_gun::MachineGunController* MachineGun() const;
 
     level_flow::CoverModel coverModel;
     /// Replaces the far camera's offset on the way here, unless it is zero.

@@ -87,7 +87,7 @@ void SoldierController::SetSpeedKey(float value) {
 void SoldierController::OnCharacterStateChanged(CharacterState state) {
     Animator& animator = *CurrentSoldier().animator;
     animator.SetBool("heal", state == CharacterState::Heal);
-    animator.SetBool("machine_gun", state == CharacterState::MachineGunIdle || state == CharacterState::MachineGunFire);
+    animator.SetBool("machine_gun", player::IsManningGun(state));
 
     _riggingController->KillTween();
     if (state == CharacterState::Dead) return _riggingController->Disable();

@@ -3,6 +3,7 @@
 #include "combat/player/player_controller.h"
 #include "combat/weapons/weapon_controller.h"
 #include "platform/ui/ui.h"
+#include "combat/machine_gun/machine_gun_controller.h"
 
 namespace game::hud {
 
@@ -51,9 +52,13 @@ void ReloadButton::UpdateButtonStatus() {
 
 void ReloadButton::ButtonClicked() {
     if (isReloading->Get()) return;
-    player::PlayerController& soldier = *player::PlayerController::Instance();
-    soldier.ReloadWeapon();
-    soldier.weaponController->ReloadWeapon();
+    if (auto* gun = machine_gun::MachineGunController::Instance(); gun && gun->IsActive()) {
+        gun->ReloadWeapon();
+    } else {
+        player::PlayerController& soldier = *player::PlayerController::Instance();
+        soldier.ReloadWeapon();
+        soldier.weaponController->ReloadWeapon();
+    }
 
     _spin.Complete();
     _spin = TweenSpin(this, *arrowParent, {0, 0, -360}, SpinDuration);

@@ -21,4 +21,8 @@ enum class CharacterState {
 
 using CharacterStateVariable = Variable<CharacterState>;
 
+inline bool IsManningGun(CharacterState state) {
+    return state == CharacterState::MachineGunIdle || state == CharacterState::MachineGunFire;
+}
+
 }  // namespace game::player

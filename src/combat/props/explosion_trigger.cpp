@@ -9,6 +9,7 @@
 #include "platform/physics/rigid_body.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/level_flow/time_manager.h"
+#include "combat/bullets/camera_shake_effect.h"
 
 namespace game::props {
 namespace {
@@ -56,6 +57,9 @@ void ExplosionTrigger::Explosion() {
     }
     audio::SoundManager::PlaySoundEffect(soundKey);
     if (useSlowMo) SlowTime();
+    if (auto* shake = bullets::CameraShakeEffect::Instance(); shake && useCameraShake) {
+        shake->StartShaking(cameraShakeDuration, cameraShakeIntensity);
+    }
 }
 
 bool ExplosionTrigger::IsWithinLimit(Vec3 position) const {

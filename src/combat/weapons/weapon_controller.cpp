@@ -51,8 +51,7 @@ void WeaponController::OnCreate() {
 
 void WeaponController::OnDestroy() {
     // These outlive the level, and a reload that is cut off would leave the next one without its aim button.
-    isReloading->Set(false);
-    reloadPercentage->Set(0);
+    CancelReload();
     aimOnTarget->Set(false);
 }
 
@@ -86,6 +85,12 @@ void WeaponController::ReloadWeapon() {
     _reload = TweenValue(this, 0.0F, 1, duration, [this](float share) {
                   reloadPercentage->Set(share);
               }).OnComplete([this] { FinishReload(); });
+}
+
+void WeaponController::CancelReload() {
+    _reload.Kill();
+    reloadPercentage->Set(0);
+    isReloading->Set(false);
 }
 
 void WeaponController::FinishReload() {
@@ -131,6 +136,7 @@ bool WeaponController::IsTargetUnderCrosshair() const {
 void WeaponController::OnStateChanged(CharacterState state) {
     const WeaponModel* weapon = PrimaryWeaponModel();
     if (!weapon) return;
+    viewController->primarySlot->GetObject().SetActive(!player::IsManningGun(state));
     float fieldOfView = CoverFieldOfView;
     if (state == CharacterState::Idle || state == CharacterState::Aim) {
         fieldOfView = weapon->type == WeaponType::Rifle ? RifleFieldOfView : ScopeFieldOfView;

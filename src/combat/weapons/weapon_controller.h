@@ -23,6 +23,7 @@ public:
     void SetCarriedWeapon(WeaponType type);
     void SetFullMagazine();
     void ReloadWeapon();
+    void CancelReload();
     /// Does nothing with an empty magazine.
     void Fire();
     void SwitchWeaponHand();
