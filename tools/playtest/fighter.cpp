@@ -1,6 +1,7 @@
 #include "tools/playtest/fighter.h"
 
 #include "combat/hud/aim_button_view.h"
+#include "combat/machine_gun/machine_gun_controller.h"
 #include "combat/player/aim_drag.h"
 #include "combat/player/look_around_controller.h"
 #include "combat/player/player_controller.h"
@@ -12,7 +13,6 @@
 #include "tools/playtest/pop_ups.h"
 #include "tools/playtest/spotter.h"
 #include "tools/playtest/touch.h"
-#include "combat/machine_gun/machine_gun_controller.h"
 
 namespace playtest {
 

@@ -6,8 +6,8 @@
 #include "campaign/levels/sub_step.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/hud/step_info_view.h"
-#include "shell/level_flow/global_binder.h"
 #include "combat/machine_gun/machine_gun_controller.h"
+#include "shell/level_flow/global_binder.h"
 
 namespace game::levels {
 
@@ -49,7 +49,8 @@ public:
     }
 
     bool IsDone() override {
-        if (std::ranges::any_of(_targets, [](const auto& enemy) { return enemy && enemy->health->Get() > 0; })) return false;
+        if (std::ranges::any_of(_targets, [](const auto& enemy) { return enemy && enemy->health->Get() > 0; }))
+            return false;
         if (auto* gun = MachineGun()) gun->Passive();
         return true;
     }

@@ -1,9 +1,9 @@
 #include "combat/hud/reload_button.h"
 
+#include "combat/machine_gun/machine_gun_controller.h"
 #include "combat/player/player_controller.h"
 #include "combat/weapons/weapon_controller.h"
 #include "platform/ui/ui.h"
-#include "combat/machine_gun/machine_gun_controller.h"
 
 namespace game::hud {
 

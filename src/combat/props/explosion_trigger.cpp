@@ -1,5 +1,6 @@
 #include "combat/props/explosion_trigger.h"
 
+#include "combat/bullets/camera_shake_effect.h"
 #include "combat/enemies/battle_cues.h"
 #include "combat/hits/damage_receiver.h"
 #include "combat/props/destructible_controller.h"
@@ -9,7 +10,6 @@
 #include "platform/physics/rigid_body.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/level_flow/time_manager.h"
-#include "combat/bullets/camera_shake_effect.h"
 
 namespace game::props {
 namespace {
