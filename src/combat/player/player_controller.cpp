@@ -4,6 +4,7 @@
 #include "campaign/levels/level_step.h"
 #include "campaign/levels/sub_step.h"
 #include "combat/agents/soldier_controller.h"
+#include "combat/agents/soldier_system.h"
 #include "combat/agents/soldier_view.h"
 #include "combat/hits/damage_receiver.h"
 #include "combat/player/fire_behaviour.h"
@@ -59,6 +60,9 @@ void PlayerController::Describe(Fields& fields) {
 void PlayerController::OnCreate() {
     BecomeInstance();
     isAlive->Set(true);
+    // Before the HUD listens: what a sturdier agent had left in the last level must not show as a wound in this one.
+    const auto& soldiers = Asset<agents::SoldierSystem>();
+    playerHealth->Set(soldiers.GetStats(soldiers.currentSoldierKey->Get()).health);
     levelCreateEvent->Listen(this, &PlayerController::OnCreateLevel);
     levelCompletedEvent->Listen(this, &PlayerController::ResetStates);
     restartEvent->Listen(this, &PlayerController::OnRestartLevel);
