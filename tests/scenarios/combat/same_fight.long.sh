@@ -1,12 +1,11 @@
 # The same seed gives the same fight, drawn or not.
-. "$(dirname "$0")/../../support/scenario.sh"
+. "$(dirname "$0")/../../support/skirmish.sh"
 
 fight() {
     fresh_data
-    save progression_data '{"currentMissionIndex":1,"completedMissionCount":1}'
-    play --seed 11 --size 108x222 "$@" <<'END'
-until tappable MissionPage.playButton
-tap MissionPage.playButton
+    play --seed 11 --size 108x222 "$@" <<END
+$(skirmish Rifle)
+$deploy
 fight body
 get rifleHitCount
 get lastEnemyPosition
