@@ -8,7 +8,7 @@ namespace game::chest_room {
 REGISTER_COMPONENT(KeySlotView);
 
 void KeySlotView::ShowCount(const std::vector<Ref<KeySlotView>>& slots, int keys) {
-    for (int place = 0; KeySlotView* slot : slots) slot->SetFilled(place++ < keys);
+    for (int place = 0; KeySlotView * slot : slots) slot->SetFilled(place++ < keys);
 }
 
 void KeySlotView::Describe(Fields& fields) {
