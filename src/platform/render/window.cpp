@@ -1,9 +1,11 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <thread>
 
+#include "platform/assets/content.h"
 #include "platform/input/pointer.h"
 #include "platform/render/graphics.h"
 
@@ -58,6 +60,10 @@ void Window::Open(const std::string& title) {
     Create(title, OfHeight(Clamp(RoundToInt(desktop.h * DesktopShare), ShortestWindow, TallestWindow)),
            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window, OfHeight(ShortestWindow).x, ShortestWindow);
+    if (SDL_Surface* icon = IMG_Load(Use<Content>().Locate("icon.svg").c_str())) {
+        SDL_SetWindowIcon(_window, icon);
+        SDL_FreeSurface(icon);
+    }
     SDL_GL_SetSwapInterval(0);
     SDL_GL_GetDrawableSize(_window, &_surface.x, &_surface.y);
     _isShown = true;
