@@ -17,7 +17,8 @@ protected:
         for (float x = lane[0] + Inset; x < lane[2]; x += Step) {
             for (float z = lane[1] + Inset; z < lane[3]; z += Step) {
                 const auto hit = Use<Physics>().Raycast({x, Headroom, z}, -WorldUp, 2 * Headroom);
-                ASSERT_TRUE(hit && std::abs(hit->point.y) < Tolerance) << fmt::format("at {:.1f}, {:.1f}", x, z);
+                ASSERT_TRUE(hit) << "no ground at " << x << ", " << z;
+                ASSERT_NEAR(hit->point.y, 0, Tolerance) << "at " << x << ", " << z;
             }
         }
         const Vec3 from(lane[0] + 1, 0, lane[1] + 1), to(lane[2] - 1, 0, lane[3] - 1);
