@@ -119,7 +119,7 @@ void Graphics::DrawFrame() {
     if (const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera()) {
         ViewTarget& world = ViewTarget::Sized(device.world, pixels(ScreenSize));
         DrawCamera(*camera, world);
-        device.frame = &world.picture;
+        device.frame = &world.pictureWithDepth;
         if (world.picture.Size() != size) world.picture.CopyTo(device.UsePlainFrame(size));
     } else {
         device.UsePlainFrame(size).Bind();

@@ -53,7 +53,7 @@ public:
     /// Raised after the screen camera's picture, with its depth test on and depth writes off. Blending is set for
     /// premultiplied colours and no faces are culled; a listener leaves all that as it found it.
     Signal<View> drawInWorld;
-    /// Raised last, with the whole picture as the viewport, the same blending and no depth or stencil buffer.
+    /// Raised last, with the whole picture as the viewport, the same blending and no depth test.
     Signal<> drawOverlay;
 
     void Run(Phase phase) override;

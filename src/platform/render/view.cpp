@@ -18,11 +18,17 @@ View::View(glm::vec3 position, glm::quat rotation, float fieldOfView, float near
     const float aspect = static_cast<float>(size.x) / size.y;
     viewProjection = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip) *
                      glm::translate(glm::mat4_cast(glm::inverse(rotation)), -position);
-    const glm::mat4 rows = glm::transpose(viewProjection);
+    planes = ClipPlanes(viewProjection);
+}
+
+std::array<glm::vec4, 6> ClipPlanes(const glm::mat4& toClip) {
+    std::array<glm::vec4, 6> planes;
+    const glm::mat4 rows = glm::transpose(toClip);
     for (int i = 0; i < 6; ++i) {
         const glm::vec4 plane = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
         planes[i] = plane / glm::length(glm::vec3(plane));
     }
+    return planes;
 }
 
 bool View::Sees(const MeshBounds& box) const {

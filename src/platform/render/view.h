@@ -35,9 +35,11 @@ struct View {
     float farClip;
     float focalLength;  ///< In pixels.
     glm::mat4 viewProjection;
-    std::array<glm::vec4, 6> planes;  ///< Their normals point inwards.
+    std::array<glm::vec4, 6> planes;
 };
 
+/// Left, right, bottom, top, near and far, with unit normals that point inwards.
+std::array<glm::vec4, 6> ClipPlanes(const glm::mat4& toClip);
 /// The box round a transformed box.
 MeshBounds Transformed(const MeshBounds& box, const glm::mat4& transform);
 /// 0 inside the box.

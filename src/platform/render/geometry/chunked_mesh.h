@@ -37,8 +37,7 @@ struct MeshChunk {
     std::array<IndexRange, LevelDetail.size()> levels;
 };
 
-/// A mesh laid out for drawing. Within a level of detail the chunks' indices follow one another, and neighbours in the
-/// list are mostly neighbours in space, so that several can be drawn with one call.
+/// A mesh laid out for drawing: cut into chunks, each with all its levels of detail.
 struct ChunkedMesh {
     explicit ChunkedMesh(const Mesh& mesh);
 

@@ -11,6 +11,7 @@ GpuMesh::GpuMesh(const Mesh& mesh)
       boneBounds(mesh.bones.size()) {
     ChunkedMesh chunked(mesh);
     array.Upload(std::as_bytes(std::span(chunked.vertices)), chunked.indices);
+    if (mesh.bones.size() == 1 && mesh.morphPositions.empty()) culler.emplace(chunked);
     chunks = std::move(chunked.chunks);
     for (const MeshChunk& chunk : chunks) {
         bounds.Add(chunk.bounds.min);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/render/geometry/chunked_mesh.h"
+#include <optional>
+
+#include "platform/render/geometry/face_culler.h"
 #include "platform/render/gpu/vertex_array.h"
 
 namespace platform {
@@ -12,6 +14,7 @@ struct GpuMesh {
     VertexArray array;
     std::vector<MeshChunk> chunks;
     MeshBounds bounds;
+    std::optional<FaceCuller> culler;    ///< For a mesh that keeps its shape.
     std::vector<MeshBounds> boneBounds;  ///< What each bone carries, at rest.
 };
 

@@ -19,6 +19,7 @@ VertexArray::VertexArray(std::size_t stride, std::initializer_list<VertexAttribu
     glGenVertexArrays(1, &_array);
     glGenBuffers(1, &_vertices);
     glGenBuffers(1, &_indices);
+    glGenBuffers(1, &_passingIndices);
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
@@ -35,6 +36,7 @@ VertexArray::~VertexArray() {
     glDeleteVertexArrays(1, &_array);
     glDeleteBuffers(1, &_vertices);
     glDeleteBuffers(1, &_indices);
+    glDeleteBuffers(1, &_passingIndices);
 }
 
 void VertexArray::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
@@ -43,6 +45,16 @@ void VertexArray::Upload(std::span<const std::byte> vertices, std::span<const st
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_DYNAMIC_DRAW);
+}
+
+void VertexArray::Draw(std::span<const std::uint32_t> indices, DrawStats& stats) const {
+    if (indices.empty()) return;
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _passingIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    Draw(0, indices.size(), stats);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
 }
 
 void VertexArray::Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const {

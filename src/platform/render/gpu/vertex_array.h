@@ -36,11 +36,14 @@ public:
     /// Replaces the content; cheap enough to do every frame.
     void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     void Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const;
+    /// With these indices in place of its own.
+    void Draw(std::span<const std::uint32_t> indices, DrawStats& stats) const;
 
 private:
     unsigned _array = 0;
     unsigned _vertices = 0;
     unsigned _indices = 0;
+    unsigned _passingIndices = 0;
 };
 
 }  // namespace platform

@@ -7,12 +7,6 @@
 namespace platform {
 namespace {
 
-/// Chunks at very different distances stay apart, so that they can be drawn from front to back.
-bool AreAtLikeDistances(float a, float b) {
-    constexpr float Ratio = 2, Slack = 15;
-    return std::max(a, b) <= std::min(a, b) * Ratio + Slack;
-}
-
 float LargestScale(const Mat4& pose) {
     return std::max({Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2])), 1e-6F});
 }
@@ -22,24 +16,31 @@ float LargestScale(const Mat4& pose) {
 void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vector<MeshRun>& runs) {
     const bool isRigid = instance.poses.size() == 1;
     const float scale = LargestScale(instance.poses.front());
+    struct Chosen {
+        const MeshChunk* chunk;
+        ChunkChoice choice;
+    };
+    std::vector<Chosen> chosen;
     for (const MeshChunk& chunk : instance.mesh->chunks) {
         const auto choice = judge(isRigid ? Transformed(chunk.bounds, instance.poses.front()) : instance.bounds);
-        if (!choice) continue;
-        const IndexRange range = chunk.levels[LevelFor(choice->detail / scale)];
+        if (choice) chosen.push_back({&chunk, *choice});
+    }
+    std::ranges::stable_sort(chosen, {}, [](const Chosen& item) {
+        return std::tuple(item.chunk->pass, item.chunk->isGround, item.choice.distance);
+    });
+    for (const auto& [chunk, choice] : chosen) {
+        const IndexRange range = chunk->levels[LevelFor(choice.detail / scale)];
         if (range.count == 0) continue;
-        MeshRun* last = runs.empty() ? nullptr : &runs.back();
-        if (last && last->instance == &instance && last->pass == chunk.pass && last->isGround == chunk.isGround &&
-            last->range.first + last->range.count == range.first &&
-            AreAtLikeDistances(last->distance, choice->distance)) {
-            last->range.count += range.count;
-            last->distance = std::min(last->distance, choice->distance);
-        } else {
-            runs.push_back({&instance, range, chunk.pass, chunk.isGround, choice->distance});
+        if (runs.empty() || runs.back().instance != &instance || runs.back().pass != chunk->pass) {
+            runs.push_back({&instance, chunk->pass, choice.distance, {}});
         }
+        runs.back().ranges.push_back(range);
     }
 }
 
-void MeshPainter::BeginPass(std::function<void(Shader&)> prepare) {
+void MeshPainter::BeginPass(std::function<void(Shader&)> prepare, Vec3 eye, std::span<const Vec4, 4> sides) {
+    _eye = eye;
+    std::ranges::copy(sides, _sides.begin());
     _prepare = std::move(prepare);
     ++_pass;
 }
@@ -47,6 +48,7 @@ void MeshPainter::BeginPass(std::function<void(Shader&)> prepare) {
 Shader& MeshPainter::Prepare(MeshShading shading, const MeshRun& run) {
     const MeshInstance& instance = *run.instance;
     const MeshShaderKind kind{shading, instance.isScenery, instance.IsRevealing() && shading != MeshShading::Depth};
+    _drawsBackFaces = instance.IsRevealing() || shading == MeshShading::Outline;
     Program& program = _programs[kind];
     if (!program.shader) {
         program.shader = std::make_unique<Shader>(MeshVertexSource(kind), MeshFragmentSource(kind));
@@ -72,7 +74,16 @@ Shader& MeshPainter::Prepare(MeshShading shading, const MeshRun& run) {
 }
 
 void MeshPainter::Draw(const MeshRun& run) {
-    run.instance->mesh->array.Draw(run.range.first, run.range.count, _stats);
+    const GpuMesh& mesh = *run.instance->mesh;
+    if (!mesh.culler || _drawsBackFaces) {
+        for (const IndexRange range : run.ranges) mesh.array.Draw(range.first, range.count, _stats);
+        return;
+    }
+    _selected.clear();
+    for (const IndexRange range : run.ranges) {
+        mesh.culler->Select(range, run.instance->poses.front(), _eye, _sides, _selected);
+    }
+    mesh.array.Draw(_selected, _stats);
 }
 
 }  // namespace platform

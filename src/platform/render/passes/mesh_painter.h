@@ -10,13 +10,12 @@
 
 namespace platform {
 
-/// One draw call: neighbouring chunks of one instance.
+/// The chosen chunks of one instance that are drawn alike: one draw call.
 struct MeshRun {
     const MeshInstance* instance;
-    IndexRange range;
     MeshPass pass;
-    bool isGround;
     float distance;
+    std::vector<IndexRange> ranges;  ///< From front to back, the ground last.
 };
 
 /// What a pass wants of a chunk that it can see.
@@ -34,8 +33,9 @@ class MeshPainter {
 public:
     explicit MeshPainter(DrawStats& stats) : _stats(stats) {}
 
-    /// `prepare` gives a shader the values that hold for the whole pass.
-    void BeginPass(std::function<void(Shader&)> prepare);
+    /// `prepare` gives a shader the values that hold for the whole pass. Triangles that are turned away from `eye`
+    /// or lie outside the four inward `sides` may be left out.
+    void BeginPass(std::function<void(Shader&)> prepare, Vec3 eye, std::span<const Vec4, 4> sides);
     /// Makes the shader current with the instance's pose and tint; set anything more before `Draw`.
     Shader& Prepare(MeshShading shading, const MeshRun& run);
     void Draw(const MeshRun& run);
@@ -50,6 +50,10 @@ private:
     std::map<MeshShaderKind, Program> _programs;
     std::function<void(Shader&)> _prepare;
     int _pass = 0;
+    Vec3 _eye{0};
+    std::array<Vec4, 4> _sides;
+    bool _drawsBackFaces = false;
+    std::vector<std::uint32_t> _selected;
 };
 
 }  // namespace platform

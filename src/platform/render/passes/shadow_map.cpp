@@ -13,6 +13,7 @@ namespace {
 constexpr float BorderTexels = 4;
 constexpr float TexelStepsPerDoubling = 4;
 constexpr float DetailInTexels = 2.5F;
+constexpr float SunDistance = 1e5F;
 constexpr float DepthMargin = 0.5F;
 /// A coarser level of detail may stand a little proud of the surface that is seen.
 constexpr float BiasTexels = 0.8F;
@@ -48,7 +49,9 @@ void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SlopeBias, ConstantBias);
     const Mat4 toClip = glm::scale(glm::translate(Mat4(1), _shift * 2.0F - 1.0F), _scale * 2.0F) * toLight;
-    painter.BeginPass([toClip](Shader& shader) { shader.Set("viewProjection", toClip); });
+    const Vec3 sun = Vec4(box.Center() - WorldForward * SunDistance, 1) * toLight;
+    painter.BeginPass([toClip](Shader& shader) { shader.Set("viewProjection", toClip); }, sun,
+                      std::span<const Vec4, 6>(ClipPlanes(toClip)).first<4>());
     for (const MeshRun& run : runs) {
         if (run.pass != MeshPass::Opaque) continue;
         painter.Prepare(MeshShading::Depth, run);

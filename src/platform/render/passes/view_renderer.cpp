@@ -10,13 +10,11 @@ namespace platform {
 namespace {
 
 /// Details smaller than this many pixels are left out.
-constexpr float DetailPixels = 2.4F;
+constexpr float DetailPixels = 2.9F;
 constexpr int NoiseUnit = 1, FirstShadowUnit = 2;
 /// The finishing pass knows no normals, and takes every face in shadow to see this much of the sky.
 constexpr float SkyInShade = 0.85F;
 constexpr float SeamShare = 0.025F;
-/// After this many, a software rasteriser is told to start on its pixels while the next triangles are set up.
-constexpr int TrianglesPerFlush = 12000;
 
 Vec3 Rgb(Color color) {
     return color.ToVec4();
@@ -34,7 +32,8 @@ std::vector<MeshRun> VisibleRuns(const View& view, const DrawList& list) {
     };
     std::vector<MeshRun> runs;
     for (const MeshInstance& instance : list.meshes) SelectRuns(instance, judge, runs);
-    std::ranges::stable_sort(runs, {}, [](const MeshRun& run) { return std::pair(run.isGround, run.distance); });
+    std::ranges::stable_sort(
+        runs, {}, [](const MeshRun& run) { return std::tuple(run.instance->isScenery, run.pass, run.distance); });
     return runs;
 }
 
@@ -78,7 +77,7 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
         _sky.Draw(view, _stats);
         glEnable(GL_DEPTH_TEST);
     }
-    _meshes.BeginPass(prepare);
+    _meshes.BeginPass(prepare, view.position, std::span(view.planes).first<4>());
     const std::vector<MeshRun> runs = VisibleRuns(view, list);
     DrawSolids(runs, view, isOpaque ? MeshShading::Solid : MeshShading::Shadowed);
 
@@ -123,14 +122,9 @@ void ViewRenderer::ApplyAir(Shader& shader, const View& view, const DrawList& li
 }
 
 void ViewRenderer::DrawSolids(std::span<const MeshRun> runs, const View& view, MeshShading shading) {
-    int flushed = _stats.triangles - TrianglesPerFlush;
     for (const MeshRun& run : runs) {
         const MeshInstance& instance = *run.instance;
         if (IsBlended(run)) continue;
-        if (_stats.triangles - flushed >= TrianglesPerFlush) {
-            glFlush();
-            flushed = _stats.triangles;
-        }
         // A model that is cut open shows its inside.
         if (instance.IsRevealing()) glDisable(GL_CULL_FACE);
         if (instance.fillRate > 0) DrawSurface(run, shading);
