@@ -20,6 +20,10 @@ void BulletManager::SetCurrentBullet(weapons::WeaponType weaponType, BulletType 
     _muzzleTemplate = _container->MuzzleFor(weaponType);
 }
 
+void BulletManager::LoadCarriedWeapon(BulletType bulletType) {
+    SetCurrentBullet(Shared<weapons::WeaponTypeVariable>("currentWeaponType").Get(), bulletType);
+}
+
 void BulletManager::ResetBullet() {
     SwitchTo(BulletType::Default);
 }

@@ -10,6 +10,8 @@ public:
     void Describe(Fields& fields) override;
 
     void SetCurrentBullet(weapons::WeaponType weaponType, BulletType bulletType);
+    /// The same for the weapon in the player's hands.
+    void LoadCarriedWeapon(BulletType bulletType);
     /// Back to the default kind; the tracer and the flash stay as they are.
     void ResetBullet();
     void EnableBullet();

@@ -27,6 +27,8 @@ public:
 /// The whole chain, in its order.
 std::vector<std::unique_ptr<IPlayerHitListener>> MakePlayerHitListeners(IntVariable& hitPower);
 
+bool IsHeadshot(const RayHit& hit);
+
 struct HitRayInfo {
     explicit HitRayInfo(const RayHit& rayHit);
 

@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "combat/bullets/bullet_manager.h"
+#include "combat/bullets/bullet_time_effect.h"
 #include "combat/bullets/critical_hit_system.h"
 #include "combat/hits/damage_receiver.h"
 #include "combat/hits/hit_info_controller.h"
@@ -33,6 +34,10 @@ float HeadshotDamage(float baseDamage) {
 }
 
 }  // namespace
+
+bool IsHeadshot(const RayHit& hit) {
+    return NameHolds(hit, "head");
+}
 
 HitRayInfo::HitRayInfo(const RayHit& rayHit) : hit(rayHit), receiver(rayHit.object->GetInParent<DamageReceiver>()) {}
 
@@ -69,7 +74,7 @@ std::vector<HitRayInfo> TargetHitListener::GetPiercingShots(Hits hits, const Gun
 TargetHitListener::Outcome TargetHitListener::HitEnemy(const HitRayInfo& target, Vec3 shootDirection, float baseDamage,
                                                        const GunConfig& gunConfig) {
     const RayHit& hit = target.hit;
-    const bool isHeadshot = NameHolds(hit, "head");
+    const bool isHeadshot = IsHeadshot(hit);
     const auto roll =
         Asset<bullets::CriticalHitSystem>().TryCriticalShot(isHeadshot ? HeadshotDamage(baseDamage) : baseDamage);
 
@@ -77,6 +82,9 @@ TargetHitListener::Outcome TargetHitListener::HitEnemy(const HitRayInfo& target,
         const bool isKill = !target.receiver->IsAlive();
         if (isKill && NameHolds(hit, "rigbone")) Shared<EventChannel>("enemyKillWithBulletEvent").Raise();
         WeaponAnalyticsController::SendHitEvents(gunConfig.weaponType, isKill, isHeadshot);
+        if (isKill && Shared<BoolVariable>("isBulletTimeActivated").Get()) {
+            bullets::BulletTimeEffect::Instance()->KillOnBulletTime(hit.point);
+        }
         if (isHeadshot) Shared<EventChannel>("playerHeadshotEvent").Raise();
         Shared<EventChannel>("targetReceiveHit").Raise();
         if (hit.body) hit.body->AddForce(shootDirection * static_cast<float>(_hitPower.Get()));

@@ -16,11 +16,8 @@ public:
 private:
     void OnCreate() override;
     Routine Revive();
-    /// Only from the state that the sequence itself set: a run or the level's end that began meanwhile goes on.
-    void Advance(CharacterState from, CharacterState to);
 
     CharacterStateVariable* characterState = nullptr;
-    IntVariable* playerHealth = nullptr;
     IntVariable* playerBaseHealth = nullptr;
     Ref<PlayerController> playerController;
 };

@@ -1,6 +1,7 @@
 #include "combat/weapons/player_fire_controller.h"
 
 #include "combat/bullets/bullet_manager.h"
+#include "combat/bullets/bullet_time_effect.h"
 #include "combat/hits/player_hit_listeners.h"
 #include "combat/player/fire_behaviour.h"
 #include "combat/weapons/gun_config.h"
@@ -17,6 +18,7 @@ PlayerFireController::~PlayerFireController() = default;
 void PlayerFireController::Describe(Fields& fields) {
     fields.Child("gunConfig", gunConfig, ".");
     fields.Shared("hitPower", hitPower);
+    fields.Shared("isBulletTimeActivated", isBulletTimeActivated);
     fields.Require("customFireBehaviour", customFireBehaviour);
     fields.Add("recoilX", recoilX);
     fields.Add("recoilY", recoilY);
@@ -42,20 +44,29 @@ Routine PlayerFireController::Fire(PlayerGunFireInfo info) {
     const Ref<GunConfig> gun = gunConfig;
     const bool isSniper = gun->weaponType == WeaponType::Sniper;
 
+    const Ref<bullets::BulletTimeEffect> bulletTime = bullets::BulletTimeEffect::Instance();
+    const bool isSlow = canTriggerBulletTime && bulletTime && bulletTime->IsBulletTimeStart(info, *gun);
+    isBulletTimeActivated->Set(isSlow);
+    if (isSlow) co_await bulletTime->HandleBulletTime();
+    if (!gun) co_return;
+
     WeaponAnalyticsController::SendFireStartEvents(gun->weaponType);
     gun->FireEvent.Raise();
     ++FireInBuffers;
-    if (isSniper) audio::SoundManager::PlaySoundEffect(gun->shootSoundKey);
+    if (isSniper && !isSlow) audio::SoundManager::PlaySoundEffect(gun->shootSoundKey);
     co_await Seconds(gun->hitDelay);
     if (!gun) co_return;
 
     const Vec3 target = Resolve(info);
-    const auto& bullets = *bullets::BulletManager::Instance();
-    gun->ValidateMuzzleEffect(bullets.CurrentMuzzleTemplate());
-    gun->PlayMuzzleEffect();
-    if (isSniper) co_return;
-    gun->ShootTracer(bullets.CurrentBulletTemplate(), target);
-    audio::SoundManager::PlaySoundEffect(gun->shootSoundKey);
+    if (isSlow) {
+        bulletTime->OnShotResolved();
+    } else {
+        const auto& bullets = *bullets::BulletManager::Instance();
+        gun->ValidateMuzzleEffect(bullets.CurrentMuzzleTemplate());
+        gun->PlayMuzzleEffect();
+        if (!isSniper) gun->ShootTracer(bullets.CurrentBulletTemplate(), target);
+    }
+    if (!isSniper) audio::SoundManager::PlaySoundEffect(gun->shootSoundKey);
 }
 
 Vec3 PlayerFireController::Resolve(const PlayerGunFireInfo& info) {

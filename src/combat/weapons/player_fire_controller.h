@@ -42,6 +42,8 @@ private:
 
     Ref<GunConfig> gunConfig;
     IntVariable* hitPower = nullptr;
+    /// Whether the latest shot started bullet time.
+    BoolVariable* isBulletTimeActivated = nullptr;
     std::vector<std::unique_ptr<hits::IPlayerHitListener>> _hitListeners;
 };
 
