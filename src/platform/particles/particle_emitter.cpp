@@ -210,7 +210,7 @@ EffectLight ParticleEmitter::Light() const {
     float strength = 0;
     for (const Particle& particle : _particles) strength = std::max(strength, 1 - particle.age / particle.life);
     if (strength <= 0) return {};
-    constexpr float Brightness = 0.9F, Height = 0.12F;
+    constexpr float Brightness = 0.5F, Height = 0.12F;
     const float range = settings.lightRange * Scale();
     const Vec3 color = settings.lightColor.ToVec4();
     return {GetObject().Position() + WorldUp * (range * Height), range, color * color * (strength * Brightness)};

@@ -25,21 +25,40 @@ uniform sampler2D atlas;
 out vec4 pixel;
 void main() { pixel = texture(atlas, uv) * tint; })";
 
-constexpr float MostScreensCovered = 2.5F;
+constexpr float MostScreensCovered = 3;
 /// Quads that cover less of the screen than this are never thinned out.
 constexpr float SmallShare = 0.004F;
-constexpr float ThinningFade = 0.12F;
+constexpr float MostDensity = 4;
 constexpr float FaintestAlpha = 0.006F;
 
 Vec3 Center(const EffectQuad& quad) {
     return (quad.corners[0] + quad.corners[2]) * 0.5F;
 }
 
+/// Roughly how much of the screen it covers; what hangs over the edges costs nothing.
 float ScreenShare(const View& view, const EffectQuad& quad) {
-    const float scale = view.PixelsPerMetre(Distance(Center(quad), view.position));
+    const Vec3 offset = Center(quad) - view.position;
+    const Vec2 toScreen = view.PixelsPerMetre(Dot(offset, view.forward)) / Vec2(view.size);
+    const Vec2 middle = Vec2(Dot(offset, view.right), Dot(offset, view.up)) * toScreen;
     const Vec2 sides(Distance(quad.corners[0], quad.corners[1]), Distance(quad.corners[0], quad.corners[3]));
-    const Vec2 share = glm::min(sides * scale / Vec2(view.size), 1.0F);
+    const Vec2 half = sides * toScreen / 2.0F;
+    const Vec2 share = glm::clamp(middle + half, -0.5F, 0.5F) - glm::clamp(middle - half, -0.5F, 0.5F);
     return share.x * share.y;
+}
+
+/// Keeps the lowest ranks until the allowance is spent, fading out the last of them.
+void ThinOut(const View& view, std::vector<EffectQuad>& quads, float covered) {
+    const float density = std::min(covered / MostScreensCovered, MostDensity);
+    std::ranges::stable_sort(quads, {}, &EffectQuad::rank);
+    float left = MostScreensCovered;
+    for (EffectQuad& quad : quads) {
+        const float share = ScreenShare(view, quad);
+        if (share < SmallShare) continue;
+        // Those that stay grow denser, so that the cloud as a whole hides about as much.
+        quad.color.a = (1 - std::pow(1 - Clamp01(quad.color.a), density)) * Clamp01(left / share);
+        left -= share;
+    }
+    std::erase_if(quads, [](const EffectQuad& quad) { return quad.color.a < FaintestAlpha; });
 }
 
 /// Fog fades an effect rather than tinting it, which comes to the same over a fogged background.
@@ -61,16 +80,7 @@ void ChooseQuads(const View& view, std::vector<EffectQuad>& quads) {
     });
     float covered = 0;
     for (const EffectQuad& quad : quads) covered += ScreenShare(view, quad);
-    if (covered > MostScreensCovered) {
-        const float kept = MostScreensCovered / covered;
-        for (EffectQuad& quad : quads) {
-            if (ScreenShare(view, quad) < SmallShare) continue;
-            // Those that stay grow denser, so that the cloud as a whole hides about as much.
-            const float denser = 1 - std::pow(1 - Clamp01(quad.color.a), std::min(1 / kept, 3.0F));
-            quad.color.a = denser * Clamp01((kept - quad.rank) / (ThinningFade * kept) + 1);
-        }
-        std::erase_if(quads, [](const EffectQuad& quad) { return quad.color.a < FaintestAlpha; });
-    }
+    if (covered > MostScreensCovered) ThinOut(view, quads, covered);
     std::ranges::stable_sort(quads, std::greater(),
                              [&](const EffectQuad& quad) { return Dot(Center(quad), view.forward); });
 }
