@@ -38,6 +38,10 @@ void LevelController::Check() const {
     if (!GetInChildren<StepController>()) throw ContentError(GetObject().Path() + ": a level needs a StepController");
 }
 
+bool LevelController::BeginsByStealth() const {
+    return &*alarm != &Shared<BoolVariable>("alarm");
+}
+
 void LevelController::OnCreate() {
     _stepController = GetInChildren<StepController>();
 }

@@ -21,6 +21,8 @@ public:
     void StartFirstStep();
     /// Places the end camera and reports the win, once.
     void Finish();
+    /// Whether it leaves the global alarm for the enemy to raise.
+    bool BeginsByStealth() const;
     StepController& GetStepController() const { return *_stepController; }
 
     Ref<Object> playerSpawnPoint;
