@@ -61,7 +61,7 @@ public:
 
 private:
     void OnCreate() override;
-    Routine Present(std::string title, std::vector<LootData> loots);
+    Routine Present(std::string title, std::vector<LootData> loots, RoutineHandle earlier);
 
     void ShowStep(std::monostate) {}
     void ShowStep(const MoneyLootData& loot);
@@ -73,6 +73,7 @@ private:
     /// Without an `icon` the image keeps the one it has.
     void ShowLoot(Button& button, Image& lootImage, Sprite icon, std::string headerText);
 
+    void SetTitle(std::string title);
     void ClearCanvas();
     void MarkStepAsCompleted();
     void CollectMultipliedMoneyReward();

@@ -50,7 +50,7 @@ private:
     std::vector<Ref<IChestRewardView>> _views;
     ChestReward _reward;
     Callback<> _onHide;
-    Vec3 _rewardDefaultPosition{0};
+    std::optional<Vec3> _rewardDefaultPosition;
 };
 
 }  // namespace game::chests

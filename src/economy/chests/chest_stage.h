@@ -43,6 +43,7 @@ private:
 
     Ref<ParticleEmitter> insideLight, dust;
     Ref<WorldSprite> crateShadow;
+    Vec3 cameraEndPosition{0};
 
     Ref<Object> _chest;
     Ref<Animator> _chestAnimator;

@@ -36,7 +36,7 @@ public:
     ChestConfig* chestConfig = nullptr;
 
 private:
-    void RollConsumables(const ChestModel& model, ChestInfo& chest) const;
+    static void RollConsumables(const ChestModel& model, ChestInfo& chest);
     void RollCards(const ChestModel& model, ChestInfo& chest) const;
     /// The owned items that can still be upgraded, each once.
     std::vector<ChestCardInfo> Candidates() const;

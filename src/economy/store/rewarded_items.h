@@ -46,6 +46,7 @@ protected:
 
 private:
     void OnCreate() override;
+    void OnVideoEnded(bool isWatched);
 
     ads::AdsSystem* adsSystem = nullptr;
     Ref<ads::RewardedButton> rewardedButton;

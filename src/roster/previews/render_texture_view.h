@@ -33,7 +33,7 @@ private:
     void Take(IRenderView* source);
 
     bool isInteractable = true;
-    /// Degrees a second.
+    /// For the turntable of whatever it shows.
     float autoRotateSpeed = 0;
 
     /// The last one taken from each pool, by weapon type.

@@ -1,0 +1,35 @@
+#include "economy/store/reward_timer.h"
+
+#include "platform/services/localization.h"
+#include "platform/ui/ui.h"
+#include "shell/ads/rewarded_button.h"
+
+namespace game::store {
+
+REGISTER_COMPONENT(RewardTimer);
+
+void RewardTimer::Describe(Fields& fields) {
+    fields.Child("remainingTimeText", remainingTimeText);
+    fields.Child("countdown", countdown);
+    fields.Child("adViewParent", adViewParent);
+    fields.Child("rewardedButton", rewardedButton, ".");
+}
+
+void RewardTimer::Update() {
+    if (_repeater.Set(1)) UpdateView();
+}
+
+void RewardTimer::UpdateView() {
+    const TimeSpan remaining = RewardTime - WallClock::Now();
+    const bool isLocked = remaining > TimeSpan{};
+    SetEnabled(isLocked);
+    countdown->SetActive(isLocked);
+    adViewParent->SetActive(!isLocked);
+    rewardedButton->GetButton().SetInteractable(!isLocked);
+    if (!isLocked) return rewardedButton->StartCheck();
+
+    rewardedButton->StopCheck();
+    remainingTimeText->SetText(FormatText("{0:00}:{1:00}", TruncateToInt(remaining.TotalMinutes()), remaining.Seconds()));
+}
+
+}  // namespace game::store
