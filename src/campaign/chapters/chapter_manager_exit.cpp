@@ -2,6 +2,7 @@
 #include "campaign/mission_menu/mission_page.h"
 #include "campaign/results/result_panel.h"
 #include "combat/weapons/weapon_system.h"
+#include "economy/offers/offer_system.h"
 #include "platform/scene/scenes.h"
 #include "shell/ads/ads_system.h"
 #include "shell/audio/music_system.h"
@@ -114,6 +115,7 @@ Routine ChapterManager::ReturnToMenu(bool isCompleted) {
     ShowMissionTab();
     if (!isCompleted) co_return;
 
+    Asset<offers::OfferSystem>().CheckPromoteOffers(false);
     ShowMissionTab();
     co_await mission_menu::MissionPage::ShowUpsell(false);
 }

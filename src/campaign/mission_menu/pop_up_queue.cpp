@@ -1,4 +1,8 @@
 #include "campaign/mission_menu/mission_page.h"
+#include "economy/offers/offer_page.h"
+#include "economy/offers/offer_system.h"
+#include "economy/store/no_ads.h"
+#include "economy/store/store_system.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
 #include "shell/ui/rating/rating_page.h"
 #include "shell/ui/rating/rating_system.h"
@@ -7,6 +11,23 @@ namespace game::mission_menu {
 namespace {
 
 using ui::PanelManager;
+
+Routine ShowQueuedOffers() {
+    auto& queue = Asset<offers::OfferSystem>().PopupOfferList;
+    while (!queue.empty()) {
+        const Ref<offers::OfferPage> page = offers::OfferPage::Open(queue.front().offerKey, false);
+        queue.pop_front();
+        co_await Until([page] { return !page || page->IsPassed(); });
+    }
+}
+
+Routine OfferNoAds(bool isLogin) {
+    if (Asset<store::StoreSystem>().hasNoAds->Get()) co_return;
+    if (!Asset<offers::OfferSystem>().CheckNoAdsOfferCanShow(isLogin)) co_return;
+    const Ref<store::NoAdsOfferPage> page = PanelManager::Get<store::NoAdsOfferPage>();
+    page->Show(false);
+    co_await ui::UntilHidden(page);
+}
 
 Routine AskForRating() {
     if (!Asset<ui::RatingSystem>().CanShowRatingPage()) co_return;
@@ -21,7 +42,9 @@ MissionPage* VisibleMissionPage() {
 }
 
 /// The bar comes first so that the queue ends with it, that is, with the menu.
-Routine RunQueue([[maybe_unused]] ui::NavigationBarView& menu, [[maybe_unused]] bool isLogin) {
+Routine RunQueue([[maybe_unused]] ui::NavigationBarView& menu, bool isLogin) {
+    co_await ShowQueuedOffers();
+    co_await OfferNoAds(isLogin);
     co_await AskForRating();
 
     co_await Until([] { return VisibleMissionPage() != nullptr; });

@@ -111,7 +111,8 @@ void LootPage::ShowStep(const SoldierLootData& loot) {
 
 void LootPage::ShowStep(const ConsumableLootData& loot) {
     const Sprite icon = Sprite::Find(loot.key);
-    if (icon) ShowLoot(*collectButton, *consumableImage, icon, FormatText("x{0} {1}", loot.amount, Translate(loot.key)));
+    if (icon)
+        ShowLoot(*collectButton, *consumableImage, icon, FormatText("x{0} {1}", loot.amount, Translate(loot.key)));
 }
 
 void LootPage::ShowStep(const InfinityEnergyLootData&) {
@@ -167,7 +168,8 @@ void LootPage::OnVideoEnded(bool isWatched) {
     if (!isWatched) return multipleRewardedButton->StartCheck();
     money->Add(_moneyReward);
     analytics::AnalyticsController::TrackResourceEvent(analytics::FlowType::Source, "soft", _moneyReward, money->Get(),
-                                                       "cash", DoublingPlacement, analytics::FlowReason::RewardedVideoAd);
+                                                       "cash", DoublingPlacement,
+                                                       analytics::FlowReason::RewardedVideoAd);
     MarkStepAsCompleted();
 }
 

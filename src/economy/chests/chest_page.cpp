@@ -110,7 +110,8 @@ Routine ChestPage::Reveal() {
 
 IChestRewardView* ChestPage::GenerateRewardView(std::shared_ptr<IChestRewardData> data, Object& parent,
                                                 bool canDouble) {
-    auto* view = Instantiate<IChestRewardView>(fmt::format("RewardItems/{}RewardItem", EnumName(data->Type())), &parent);
+    auto* view =
+        Instantiate<IChestRewardView>(fmt::format("RewardItems/{}RewardItem", EnumName(data->Type())), &parent);
     view->Init(std::move(data), canDouble);
     view->GetObject().SetLocalScale(CardStartScale);
     TweenScale(view, view->GetObject(), 1, CardPopSeconds).SetEase(Ease::OutBounce);

@@ -11,6 +11,8 @@ enum class OfferType { Soldier, Weapon, NoAds, Both };
 struct OfferData {
     void Describe(Fields& fields);
     std::string NameKey() const { return offerKey + "_name"; }
+    /// An offer of both kinds gives only its weapon.
+    bool GrantsWeapon() const { return offerType == OfferType::Weapon || offerType == OfferType::Both; }
 
     std::string offerKey;
     std::string productID;

@@ -57,10 +57,9 @@ private:
     void ApplyRemoteConfig();
     void OnLevelComplete();
     void AddOffer(const OfferData& row);
-    void RemoveOffer(const OfferModel& offer);
+    void RemoveOffer(OfferModel offer);
     void CheckExpireOffer();
     void RefreshExpiredOffers();
-    void GrantItem(const OfferData& row);
     OfferModel* FindLive(std::string_view offerKey) const;
     const OfferData* FindLiveRow(OfferType type, std::string OfferData::* item, std::string_view key) const;
     bool IsItemOwned(const OfferData& row) const;

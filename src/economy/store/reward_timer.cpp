@@ -29,7 +29,8 @@ void RewardTimer::UpdateView() {
     if (!isLocked) return rewardedButton->StartCheck();
 
     rewardedButton->StopCheck();
-    remainingTimeText->SetText(FormatText("{0:00}:{1:00}", TruncateToInt(remaining.TotalMinutes()), remaining.Seconds()));
+    remainingTimeText->SetText(
+        FormatText("{0:00}:{1:00}", TruncateToInt(remaining.TotalMinutes()), remaining.Seconds()));
 }
 
 }  // namespace game::store

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "economy/offers/offer_config.h"
 #include "economy/store/store_products.h"
-#include "shell/ui/currency/currency_type.h"
 #include "shell/ui/page.h"
 
 namespace platform {
@@ -12,7 +10,7 @@ class ScrollView;
 }  // namespace platform
 namespace game::offers {
 class OfferSystem;
-class StoreOfferLabelView;
+class OfferLabel;
 }  // namespace game::offers
 namespace game::ui {
 class ObjectFlow;
@@ -44,13 +42,12 @@ public:
 private:
     void OnCreate() override;
     void SetForm(bool withBackButton);
+    void SetLowerOffset(float offset);
     void CreateProducts();
     void CreateCrateCells();
     void CreateConsumableCells();
     void CreateWeaponCells();
-    void CreatePackCells(const CurrencyPacketList& packs, const std::string& cellTemplate, Object& section);
     void AddMissingOfferLabels();
-    void OnOfferRemoved(const offers::OfferModel& offer);
     void UpdateWeaponSection();
 
     StoreSystem* storeSystem = nullptr;
@@ -68,7 +65,7 @@ private:
     Ref<Button> backButton;
     Ref<ui::ObjectFlow> coinFlow, goldFlow;
 
-    std::vector<Ref<offers::StoreOfferLabelView>> _currentOfferLabels;
+    std::vector<Ref<offers::OfferLabel>> _currentOfferLabels;
 };
 
 }  // namespace game::store

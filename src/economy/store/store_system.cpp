@@ -31,8 +31,9 @@ void ReceivePack(CurrencyPacketList& packs, std::string_view productKey, IntVari
     const CurrencyPacketData* pack = packs.Find([productKey](const auto& row) { return row.productKey == productKey; });
     if (!pack) return;
     balance.Add(pack->amount);
-    analytics::AnalyticsController::TrackResourceEvent(analytics::FlowType::Source, currency, pack->amount, balance.Get(),
-                                                       itemType, itemID, analytics::FlowReason::InAppPurchase);
+    analytics::AnalyticsController::TrackResourceEvent(analytics::FlowType::Source, currency, pack->amount,
+                                                       balance.Get(), itemType, itemID,
+                                                       analytics::FlowReason::InAppPurchase);
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void StoreSystem::LoadData() {
 }
 
 void StoreSystem::SaveData(bool saveImmediately) {
-    const StoreSaveData record{freeChestRewardTimes, moneyRewardTime, goldRewardTime, consumableRewardTime, hasNoAds->Get()};
+    const StoreSaveData record{freeChestRewardTimes, moneyRewardTime, goldRewardTime, consumableRewardTime,
+                               hasNoAds->Get()};
     save::Records::Save(SaveKey, record, saveImmediately);
 }
 
@@ -82,7 +84,8 @@ void StoreSystem::ReceiveGold(std::string_view productKey) {
 }
 
 void StoreSystem::ReceiveWeapon(std::string_view purchaseID) {
-    const auto* product = premiumWeaponList->Find([purchaseID](const auto& row) { return row.purchaseID == purchaseID; });
+    const auto* product =
+        premiumWeaponList->Find([purchaseID](const auto& row) { return row.purchaseID == purchaseID; });
     if (product) weaponSystem->AddWeapon(product->weaponKey);
 }
 

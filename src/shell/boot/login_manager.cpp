@@ -3,6 +3,7 @@
 #include "campaign/chapters/chapter_manager.h"
 #include "campaign/mission_menu/mission_page.h"
 #include "platform/assets/content.h"
+#include "economy/offers/offer_system.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/app_state.h"
 #include "platform/services/haptics.h"
@@ -84,6 +85,7 @@ Routine LoginManager::OpenMenu() {
     loading->Hide(TitleSeconds);
     co_await NextFrame();
 
+    Asset<offers::OfferSystem>().CheckPromoteOffers(true);
     PanelManager::Get<NavigationBarView>()->Show(NavigationBarView::Tab::Mission);
     co_await mission_menu::MissionPage::ShowUpsell(true);
     co_await ui::UntilHidden(loading);

@@ -19,6 +19,8 @@ public:
     void Init();
     /// Counts to the balance in real time: (false, 1, 0.5) after a reward, (false, 0.5, 0) after a purchase.
     void Fill(bool isInstant, float duration = 0, float fillDelay = 0);
+    /// The delay lets flying coins arrive first.
+    void FillAfterReward() { Fill(false, 1, 0.5F); }
 
     /// Where coin flights land.
     Ref<Object> flowTarget;
