@@ -38,11 +38,13 @@ void OfferConfig::Describe(Fields& fields) {
 void OfferConfig::Check() const {
     for (const OfferData& row : offers) {
         const auto require = [&](bool isKnown, std::string_view what) {
-            if (!isKnown) throw ContentError(fmt::format("{}: the offer {} has no known {}", Path(), row.offerKey, what));
+            if (!isKnown)
+                throw ContentError(fmt::format("{}: the offer {} has no known {}", Path(), row.offerKey, what));
         };
         require(Use<Localization>().Has(row.NameKey()), "name");
         require(Asset<chests::ChestConfig>().Find(row.chestKey), "chest");
-        if (row.offerType == OfferType::Soldier) require(Asset<agents::SoldierSystem>().FindModel(row.soldierKey), "agent");
+        if (row.offerType == OfferType::Soldier)
+            require(Asset<agents::SoldierSystem>().FindModel(row.soldierKey), "agent");
         if (row.GrantsWeapon()) require(Asset<weapons::WeaponSystem>().FindModel(row.weaponKey), "weapon");
     }
 }

@@ -57,7 +57,8 @@ void OfferSystem::Describe(Fields& fields) {
 
 void OfferSystem::LoadData() {
     availableOffers->Clear();
-    for (const OfferModel& offer : save::Records::Load<std::vector<OfferModel>>(SaveKey).value_or(std::vector<OfferModel>{})) {
+    for (const OfferModel& offer :
+         save::Records::Load<std::vector<OfferModel>>(SaveKey).value_or(std::vector<OfferModel>{})) {
         if (offer.offerKey == StarterPackKey || !config->Find(offer.offerKey) || FindLive(offer.offerKey)) continue;
         availableOffers->Add(offer);
     }
@@ -144,14 +145,16 @@ void OfferSystem::CheckPromoteOffers(bool isLogin) {
 
 bool OfferSystem::CheckNoAdsOfferCanShow(bool isLogin) const {
     const int mission = currentMissionIndex->Get();
-    return (isLogin && mission >= noAdsOfferStartLevel) || IsOnCadence(mission, noAdsOfferStartLevel, noAdsOfferFrequency);
+    return (isLogin && mission >= noAdsOfferStartLevel) ||
+           IsOnCadence(mission, noAdsOfferStartLevel, noAdsOfferFrequency);
 }
 
 OfferSystem::RemainingTime OfferSystem::GetRemainingTime(std::string_view offerKey) const {
     const OfferModel* offer = FindLive(offerKey);
     if (!offer) return {};
     const TimeSpan left = offer->expireDate - WallClock::Now();
-    if (left.TotalMinutes() < lastChanceThreshold || currentMissionIndex->Get() == config->Find(offerKey)->endIndex) return {};
+    if (left.TotalMinutes() < lastChanceThreshold || currentMissionIndex->Get() == config->Find(offerKey)->endIndex)
+        return {};
     return {false, fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds())};
 }
 

@@ -76,7 +76,8 @@ void StorePage::Describe(Fields& fields) {
 }
 
 void StorePage::OnCreate() {
-    storeSystem->hasNoAds->OnChanged.Listen(this, [this](bool isHeld) { noAdsProductItem->GetObject().SetActive(!isHeld); });
+    storeSystem->hasNoAds->OnChanged.Listen(this,
+                                            [this](bool isHeld) { noAdsProductItem->GetObject().SetActive(!isHeld); });
     offerSystem->availableOffers->OnRemoved.Listen(this, [this](const offers::OfferModel& offer) {
         offers::RemoveOfferLabel(_currentOfferLabels, offer.offerKey);
     });
@@ -177,7 +178,8 @@ void StorePage::CreateWeaponCells() {
     for (const PremiumWeaponProduct& row : *storeSystem->premiumWeaponList) {
         const weapons::WeaponModel* model = weaponSystem.FindModel(row.weaponKey);
         if (!model || weaponSystem.GetWeaponInfo(row.weaponKey)) continue;
-        Instantiate<WeaponProductItem>(weaponCell, weaponContentParent)->Init(*model, {this, &StorePage::UpdateWeaponSection});
+        Instantiate<WeaponProductItem>(weaponCell, weaponContentParent)
+            ->Init(*model, {this, &StorePage::UpdateWeaponSection});
     }
     UpdateWeaponSection();
 }

@@ -2,8 +2,8 @@
 
 #include "campaign/chapters/chapter_manager.h"
 #include "campaign/mission_menu/mission_page.h"
-#include "platform/assets/content.h"
 #include "economy/offers/offer_system.h"
+#include "platform/assets/content.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/app_state.h"
 #include "platform/services/haptics.h"
