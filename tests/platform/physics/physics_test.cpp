@@ -48,6 +48,16 @@ protected:
     Physics& physics = Use<Physics>();
 };
 
+TEST_F(PhysicsTest, CastsNeverPassThroughAVeryLongWall) {
+    Build(
+        R"({ "position": [0, 0, 40], "rotation": [0, 7, 0], "components": { "BoxCollider": { "size": [144, 30, 0.3] } } })");
+    for (int degrees = -45; degrees <= 45; ++degrees) {
+        const Vec3 direction = Euler(0, static_cast<float>(degrees), 0) * WorldForward;
+        EXPECT_TRUE(physics.Raycast({0, 1, 0}, direction, 100)) << degrees;
+        EXPECT_TRUE(physics.SphereCast({0, 1, 0}, 0.05F, direction, 100)) << degrees;
+    }
+}
+
 TEST_F(PhysicsTest, CastsMeetAFigureInThePoseItHasNow) {
     Object* figure = Build(Figure);
     figure->SetPosition({0, 0, 60});

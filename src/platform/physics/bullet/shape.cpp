@@ -43,6 +43,26 @@ struct TriangleRay : btTriangleRaycastCallback {
     std::optional<Shape::Hit> hit;
 };
 
+/// Where a cast from outside meets the flat of a face. Exact, whereas the sweep can step through a very long box.
+std::optional<Shape::Hit> CastAtFace(const btBoxShape& box, const btTransform& pose, const btVector3& from,
+                                     const btVector3& direction, float length, float radius) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 start = pose.invXform(from), way = direction * pose.getBasis();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) continue;
+        btVector3 normal(0, 0, 0);
+        normal[axis] = way[axis] < 0 ? 1 : -1;
+        const float distance = (normal[axis] * (half[axis] + radius) - start[axis]) / way[axis];
+        if (distance <= 0 || distance > length) continue;
+        const btVector3 point = start + way * distance - normal * radius;
+        const btVector3 beyond = point.absolute() - half;
+        if (beyond[(axis + 1) % 3] <= 0 && beyond[(axis + 2) % 3] <= 0) {
+            return Shape::Hit{distance, pose * point, pose.getBasis() * normal};
+        }
+    }
+    return {};
+}
+
 /// The sweep is iterative, so it is given only the stretch of the ray that lies near the part.
 std::optional<Shape::Hit> CastConvex(const btCollisionShape& part, const btTransform& pose, const btVector3& from,
                                      const btVector3& direction, float length, float radius) {
@@ -51,6 +71,10 @@ std::optional<Shape::Hit> CastConvex(const btCollisionShape& part, const btTrans
     float near = 0, far = length;
     const btVector3 padding = Cube(radius + ClipPadding);
     if (!ClipRay(from, direction, min - padding, max + padding, near, far)) return {};
+    if (part.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto hit = CastAtFace(static_cast<const btBoxShape&>(part), pose, from, direction, length, radius);
+        if (hit || radius <= 0) return hit;
+    }
 
     const btVector3 start = from + direction * near, end = from + direction * far;
     const btSphereShape sphere(radius);
