@@ -148,7 +148,8 @@ void Graphics::DrawCamera(const Camera& camera, ViewTarget& target) {
 }
 
 void Graphics::BeginOverlay() {
-    _device->frame->Bind();
+    // A picture can be asked for before the first frame has a target.
+    if (_device->frame) _device->frame->Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
