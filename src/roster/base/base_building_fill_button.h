@@ -44,6 +44,7 @@ private:
     Ref<PointerArea> touchArea;
     /// What is spent, and what a video grants.
     Ref<ui::ObjectFlow> objectFlow, baseResourceFlow;
+    Ref<Object> pourTarget;
     Ref<ads::RewardedButton> rewardedResourceButton;
     Ref<Text> currencyAmountLabel;
     bool _isActive = false;

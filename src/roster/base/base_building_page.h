@@ -29,7 +29,9 @@ public:
 
 private:
     void OnCreate() override;
-    void SetButtonStatus();
+    bool IsUnderConstruction() const;
+    /// Of the base on the stage, with the buttons that lead to the others.
+    void ShowPaidState();
     void OnFillRateChanged();
     void OnBaseCompleted();
     void OnContinueButtonClicked();

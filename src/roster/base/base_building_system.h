@@ -51,14 +51,14 @@ public:
 
     /// The designs repeat, so any base's ID will do.
     const BaseConfig& GetBaseConfig(int index) const;
-    /// Null for an unknown key.
-    const BaseConfig* GetBaseConfig(std::string_view key) const;
     static int TotalPrice(const BaseConfig& design);
     /// The one object of that design, created hidden if there is none.
-    BaseController& GetBaseItem(const std::string& key);
+    BaseController& GetBaseItem(const BaseConfig& design);
     const BaseData& GetBaseData() const { return currentBaseData; }
-    const BaseConfig& CurrentDesign() const { return *GetBaseConfig(currentBaseData.key); }
+    const BaseConfig& CurrentDesign() const { return GetBaseConfig(currentBaseData.ID); }
 
+    /// What one pour takes of a full balance.
+    int PourStep() const;
     /// Pours into the current base, taking no more than it still needs, and saves.
     void FillCurrentChild(int amount);
     int GetRewardAmount() const { return currentReward->Get(); }
@@ -73,6 +73,8 @@ public:
     Signal<> OnChildCompleted;
 
 private:
+    static constexpr int PoursPerPart = 20;
+
     void RepairCurrentBase();
     void BaseComplete();
     void CalculateMaximumRewards();

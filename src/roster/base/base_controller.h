@@ -8,9 +8,6 @@ class Model;
 
 namespace game::base {
 
-struct BaseData;
-class BaseBuildingSystem;
-
 /// One part of a base. Its models are built up to its fill rate, and are a ghost above it.
 class BaseChildController final : public Component {
 public:
@@ -44,8 +41,8 @@ public:
 
     void Show() { GetObject().SetActive(true); }
     void Hide() { GetObject().SetActive(false); }
-    /// Shows the paid state of that base.
-    void FillChild(const BaseData& baseData);
+    /// Shows `currentResource` spread over the parts in their order.
+    void FillChild(int currentResource, int childPrice);
     void SetFull();
     void SetComplete() const;
 
@@ -54,8 +51,6 @@ public:
 
 private:
     void OnCreate() override { Hide(); }
-
-    BaseBuildingSystem* baseBuildingSystem = nullptr;
 };
 
 }  // namespace game::base

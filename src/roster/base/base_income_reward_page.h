@@ -10,9 +10,6 @@ namespace game::ads {
 class AdsSystem;
 class RewardedButton;
 }  // namespace game::ads
-namespace game::ui {
-class ObjectFlow;
-}
 
 namespace game::base {
 
@@ -34,7 +31,7 @@ private:
     IntVariable* money = nullptr;
     BaseBuildingSystem* baseBuildingSystem = nullptr;
     ads::AdsSystem* adsSystem = nullptr;
-    Ref<ui::ObjectFlow> moneyFlow;
+    TemplatePath moneyFlow;
     Ref<Button> collectRewardButton;
     Ref<ads::RewardedButton> collectDoubleRewardButton;
     Ref<Text> rewardedPanelRewardLabel;

@@ -48,6 +48,7 @@ private:
     Ref<Object> upgradeInfo;
     Ref<Button> button;
     weapons::WeaponSystem* weaponSystem = nullptr;
+    IntVariable* currentMissionIndex = nullptr;
     weapons::WeaponType _suggestionWeapon = weapons::WeaponType::Rifle;
 };
 

@@ -37,7 +37,7 @@ private:
     void OnCreate() override;
     void HideButtons();
     Routine Present();
-    void ShowFill(float fill);
+    void ShowPercent(float percent);
     void OfferWeapon();
     void Celebrate();
     void OnUnlockWithRV();
@@ -60,7 +60,7 @@ private:
     weapons::WeaponSystem* weaponSystem = nullptr;
 
     std::string _selectedWeaponKey;
-    /// The fill beyond which the counter ticks again.
+    /// The percentage beyond which the counter ticks again.
     float _nextTick = 0;
 };
 

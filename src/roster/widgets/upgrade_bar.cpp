@@ -1,0 +1,57 @@
+#include "roster/widgets/upgrade_bar.h"
+
+#include "platform/ui/ui.h"
+
+namespace game::widgets {
+
+REGISTER_COMPONENT(UpgradeBarItem);
+REGISTER_COMPONENT(UpgradeBar);
+
+namespace {
+constexpr float BlinkSeconds = 0.75F;
+}
+
+void UpgradeBarItem::Describe(Fields& fields) {
+    fields.Child("background", background);
+    fields.Child("line", line);
+    fields.Require("currentItemColor", currentItemColor);
+}
+
+void UpgradeBarItem::Init() {
+    SetState(State::Disable);
+    GetObject().SetActive(true);
+}
+
+void UpgradeBarItem::SetState(State state) {
+    KillTweens(background.Get());
+    background->SetEnabled(state == State::Blink);
+    line->SetActive(state == State::Active);
+    if (state != State::Blink) return;
+    background->color = currentItemColor;
+    TweenFade(this, *background, 0, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
+void UpgradeBar::Describe(Fields& fields) {
+    fields.Child("contentParent", contentParent, ".");
+    fields.Child("barItem", barItem);
+    fields.Add("visualStepCount", visualStepCount);
+}
+
+void UpgradeBar::Init(int maxLevel) {
+    _maxLevel = maxLevel;
+    barItem->GetObject().SetActive(false);
+    while (std::ssize(_barItems) < visualStepCount) {
+        _barItems.emplace_back(InstantiateLike(barItem->GetObject(), contentParent)->Get<UpgradeBarItem>())->Init();
+    }
+}
+
+void UpgradeBar::UpdateView(int level) {
+    using State = UpgradeBarItem::State;
+    const int reached = level == _maxLevel ? visualStepCount : level % visualStepCount;
+    for (int pip = 0; UpgradeBarItem* item : _barItems) {
+        item->SetState(pip < reached ? State::Active : pip == reached ? State::Blink : State::Disable);
+        ++pip;
+    }
+}
+
+}  // namespace game::widgets
