@@ -1,4 +1,7 @@
 #include "campaign/chapters/chapter_manager.h"
+#include "roster/trial/try_weapon_system.h"
+#include "roster/trial/weapon_upsell_page.h"
+#include "roster/unlock/weapon_unlock_page.h"
 #include "campaign/mission_menu/mission_page.h"
 #include "campaign/results/result_panel.h"
 #include "combat/weapons/weapon_system.h"
@@ -59,8 +62,9 @@ void ChapterManager::LevelComplete() {
     }
 
     const std::string unlockWeaponKey = weaponSystem->UnlockWeaponKey();
+    const int unlockStep = weaponSystem->weaponUnlockStep->Get();
     if (!unlockWeaponKey.empty()) weaponSystem->LevelResultProgression();
-    Begin(AfterWin(won, eventId, unlockWeaponKey));
+    Begin(AfterWin(won, eventId, unlockWeaponKey, unlockStep));
 }
 
 void ChapterManager::RaiseDifficultyIfDue(const LevelInfo& won) const {
@@ -80,13 +84,28 @@ void ChapterManager::PayChapterRewardIfDue(const LevelInfo& won) const {
 }
 
 Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelCompleteEventId,
-                                 [[maybe_unused]] std::string unlockWeaponKey) {
+                                 std::string unlockWeaponKey, int unlockStep) {
     const Ref<results::ResultPanel> result = ui::PanelManager::Get<results::ResultPanel>();
     co_await Seconds(levelCompleteDelay->Get());
     result->Show(won, levelCompleteEventId);
     co_await ui::UntilHidden(result);
 
+    if (Asset<trial::TryWeaponSystem>().isTryingWeapon->Get()) {
+        co_await ui::PanelManager::Get<trial::WeaponUpsellPage>()->ShowAndWaitUntilClose();
+    }
+    co_await ShowWeaponUnlockPage(unlockWeaponKey, unlockStep);
     BackToMenu(true);
+}
+
+Routine ChapterManager::ShowWeaponUnlockPage(std::string unlockWeaponKey, int unlockStep) {
+    if (unlockWeaponKey.empty()) {
+        co_await NextFrame();
+        co_return;
+    }
+    auto* page = ui::PanelManager::Get<unlock::WeaponUnlockPage>();
+    page->stepValue = unlockStep;
+    page->Show(unlockWeaponKey);
+    co_await ui::UntilHidden(page);
 }
 
 void ChapterManager::RestartLevel() {

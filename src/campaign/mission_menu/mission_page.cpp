@@ -1,5 +1,9 @@
 #include "campaign/mission_menu/mission_page.h"
 
+#include "roster/loadout/loadout_panel_view.h"
+#include "roster/loadout/upgrade_suggestion_page.h"
+#include "roster/loadout/upgrade_suggestion_system.h"
+#include "roster/trial/try_weapon_system.h"
 #include "campaign/chapters/chapter_manager.h"
 #include "campaign/results/chapter_progress_panel.h"
 #include "platform/services/localization.h"
@@ -33,22 +37,27 @@ void MissionPage::OnCreate() {
 
 void MissionPage::Show() {
     View().SetBehindOf(PanelManager::Get<ui::NavigationBarView>()->GetObject());
+    Asset<trial::TryWeaponSystem>().DisableLastTriedWeapon();
     if (IsVisible()) return;
 
     const ChapterManager& campaign = *ChapterManager::Instance();
     missionNumberText->SetText(FormatText("{0}", campaign.CurrentLevelID()));
     progressPanel->Init(campaign.GetLevelInfo(), campaign.GetChapterItem());
     View().Show();
+    PanelManager::Get<loadout::LoadoutPanelView>()->Show();
     PanelManager::Get<ui::CurrencyView>()->Show();
 }
 
 void MissionPage::Hide() {
     View().Hide();
+    if (auto* summary = PanelManager::Find<loadout::LoadoutPanelView>()) summary->Hide();
 }
 
 void MissionPage::ButtonPlay() {
     audio::SoundManager::PlaySoundEffect("ui_click");
-    Play();
+    const loadout::UpgradeSuggestion advice = Asset<loadout::UpgradeSuggestionSystem>().CheckUpgradeSuggestion();
+    if (!advice.suggest || !std::exchange(_isFirstSuggest, false)) return Play();
+    PanelManager::Get<loadout::UpgradeSuggestionPage>()->Show(advice.weaponKey, advice.requiredDamage, {this, &MissionPage::Play});
 }
 
 void MissionPage::Play() {

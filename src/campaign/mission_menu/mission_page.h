@@ -37,6 +37,7 @@ private:
     Ref<Text> missionNumberText;
     Ref<results::ChapterProgressPanel> progressPanel;
     BoolVariable* missionComplete = nullptr;
+    bool _isFirstSuggest = true;
 };
 
 }  // namespace game::mission_menu

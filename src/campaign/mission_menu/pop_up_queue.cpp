@@ -3,6 +3,8 @@
 #include "economy/offers/offer_system.h"
 #include "economy/store/no_ads.h"
 #include "economy/store/store_system.h"
+#include "roster/base/base_building_page.h"
+#include "roster/base/base_building_system.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
 #include "shell/ui/rating/rating_page.h"
 #include "shell/ui/rating/rating_system.h"
@@ -36,6 +38,13 @@ Routine AskForRating() {
     co_await ui::UntilHidden(page);
 }
 
+Routine BuildBase() {
+    if (!Asset<base::BaseBuildingSystem>().IsCanBuild() || !Shared<BoolVariable>("missionComplete").Get()) co_return;
+    const Ref<base::BaseBuildingPage> page = PanelManager::Get<base::BaseBuildingPage>();
+    page->Show(true);
+    co_await ui::UntilHidden(page);
+}
+
 MissionPage* VisibleMissionPage() {
     MissionPage* page = PanelManager::Find<MissionPage>();
     return page && page->IsVisible() ? page : nullptr;
@@ -46,6 +55,7 @@ Routine RunQueue([[maybe_unused]] ui::NavigationBarView& menu, bool isLogin) {
     co_await ShowQueuedOffers();
     co_await OfferNoAds(isLogin);
     co_await AskForRating();
+    co_await BuildBase();
 
     co_await Until([] { return VisibleMissionPage() != nullptr; });
     VisibleMissionPage()->MapProgression();

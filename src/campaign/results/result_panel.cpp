@@ -1,5 +1,6 @@
 #include "campaign/results/result_panel.h"
 
+#include "roster/base/base_building_system.h"
 #include "campaign/results/bonus_reward_calculator.h"
 #include "campaign/results/chapter_progress_panel.h"
 #include "campaign/results/main_reward_item.h"
@@ -44,6 +45,10 @@ void ResultPanel::Describe(Fields& fields) {
     fields.Require("mainRewardItems", mainRewardItems);
     fields.Child("moneyFlow", moneyFlow);
     fields.Child("totalRewardText", totalRewardText);
+    fields.Shared("baseBuildingSystem", baseBuildingSystem);
+    fields.Child("resourceObject", resourceObject);
+    fields.Child("resourceRewardText", resourceRewardText);
+    fields.Child("baseResourceFlow", baseResourceFlow);
     fields.Child("continueSection", continueSection);
     fields.Child("continueButton", continueButton);
     fields.Child("doubleCashRewardedButton", doubleCashRewardedButton, "DoubleCashButton");
@@ -76,9 +81,35 @@ void ResultPanel::Show(const chapters::LevelInfo& levelInfo, const analytics::Ev
     }
     money->Add(_totalReward);
 
+    PayResource();
     StartRoutine(Present());
     AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", _totalReward, money->Get(), "cash",
                                             "level_complete", FlowReason::Progression, levelCompleteEventId);
+}
+
+void ResultPanel::PayResource() {
+    resourceObject->SetActive(baseBuildingSystem->IsActive());
+    resourceRewardText->SetText("0");
+    _resourceReward = baseBuildingSystem->IsActive() ? baseBuildingSystem->GetMissionCompleteReward() : 0;
+    baseBuildingSystem->baseBuildingCurrency->Add(_resourceReward);
+}
+
+Routine ResultPanel::CountResource() {
+    if (_resourceReward == 0) co_return;
+    CountUp(*resourceRewardText, 0, _resourceReward, ShortPause);
+    co_await Seconds(Pause);
+    Fly(*baseResourceFlow, *Counters().baseResourceView, _resourceReward);
+}
+
+void ResultPanel::MultiplyResource(int rewardMultiplier) {
+    if (_resourceReward == 0) return;
+    const int extra = _resourceReward * (rewardMultiplier - 1);
+    baseBuildingSystem->baseBuildingCurrency->Add(extra);
+    DelayedCall(this, BonusCountDuration, [this, extra] {
+        CountUp(*resourceRewardText, _resourceReward, _resourceReward + extra, BonusCountDuration);
+        SoundManager::PlaySoundEffect("reward_pop");
+        Fly(*baseResourceFlow, *Counters().baseResourceView, extra);
+    }).RealTime();
 }
 
 Routine ResultPanel::Present() {
@@ -96,6 +127,7 @@ Routine ResultPanel::Present() {
         Fly(*moneyFlow, *Counters().moneyView, _totalReward);
         co_await While([this] { return moneyFlow->IsEnabled(); });
     }
+    co_await CountResource();
     SoundManager::PlaySoundEffect("level_next");
 
     if (_totalReward > 0) co_await OfferMultiplier();
@@ -146,6 +178,7 @@ void ResultPanel::OnDoubleCashEnded(bool isWatched) {
 void ResultPanel::AddWheelReward(int rewardMultiplier) {
     const int extra = _totalReward * (rewardMultiplier - 1);
     PayVideoBonus(extra, extra);
+    MultiplyResource(rewardMultiplier);
 }
 
 void ResultPanel::PayVideoBonus(int extra, int coinsWorth) {
@@ -167,6 +200,8 @@ void ResultPanel::ButtonContinue() {
 
 void ResultPanel::Hide() {
     View().Hide();
+    // The counter may not have been told yet of a bonus that is paid already.
+    if (_resourceReward > 0) Counters().baseResourceView->Fill(true);
     KillTweens(&continueButton->GetObject());
     continueButton->GetObject().SetLocalScale(1);
     bonusRewardCalculator->DestroyActiveRewards();

@@ -12,6 +12,9 @@ namespace game::ads {
 class AdsSystem;
 class RewardedButton;
 }  // namespace game::ads
+namespace game::base {
+class BaseBuildingSystem;
+}
 namespace game::ui {
 class CurrencyViewItem;
 class ObjectFlow;
@@ -44,6 +47,9 @@ private:
     void OnCreate() override;
     Routine Present();
     Routine CountRows();
+    void PayResource();
+    Routine CountResource();
+    void MultiplyResource(int rewardMultiplier);
     Routine OfferMultiplier();
     void OnDoubleCashEnded(bool isWatched);
     void PayVideoBonus(int extra, int coinsWorth);
@@ -58,6 +64,10 @@ private:
     std::vector<Ref<MainRewardItem>> mainRewardItems;
     Ref<ui::ObjectFlow> moneyFlow;
     Ref<Text> totalRewardText;
+    base::BaseBuildingSystem* baseBuildingSystem = nullptr;
+    Ref<Object> resourceObject;
+    Ref<Text> resourceRewardText;
+    Ref<ui::ObjectFlow> baseResourceFlow;
     Ref<Object> continueSection, rewardMultipleWheelParent;
     Ref<Button> continueButton;
     Ref<ads::RewardedButton> doubleCashRewardedButton;
@@ -67,6 +77,8 @@ private:
     FloatVariable* skipButtonDelay = nullptr;
 
     int _totalReward = 0;
+    /// 0 while base building is not active.
+    int _resourceReward = 0;
 };
 
 }  // namespace game::results

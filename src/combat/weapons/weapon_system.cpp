@@ -52,6 +52,8 @@ void WeaponSystem::Describe(Fields& fields) {
     fields.Shared("rifleUpgradeEvent", rifleUpgradeEvent);
     fields.Shared("sniperUpgradeEvent", sniperUpgradeEvent);
     fields.Shared("machineGunUpgradeEvent", machineGunUpgradeEvent);
+    fields.Shared("isTryingWeapon", isTryingWeapon);
+    fields.Shared("lastTriedWeaponKey", lastTriedWeaponKey);
     fields.Shared("money", money);
     fields.Shared("currentMissionIndex", currentMissionIndex);
 }
@@ -77,7 +79,8 @@ void WeaponSystem::Init(Component&) {
 
 void WeaponSystem::CheckUnlockedWeaponList() {
     for (const WeaponModel& model : *weaponModels) {
-        if (GetWeaponInfo(model.key)) Unlock(model.key);
+        const bool isLent = isTryingWeapon->Get() && model.key == lastTriedWeaponKey->Get();
+        if (GetWeaponInfo(model.key) && !isLent) Unlock(model.key);
     }
 }
 

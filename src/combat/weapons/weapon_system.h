@@ -90,6 +90,9 @@ private:
     EventChannel* rifleUpgradeEvent = nullptr;
     EventChannel* sniperUpgradeEvent = nullptr;
     EventChannel* machineGunUpgradeEvent = nullptr;
+    /// Together they tell which owned weapon is only lent.
+    BoolVariable* isTryingWeapon = nullptr;
+    StringVariable* lastTriedWeaponKey = nullptr;
     IntVariable* money = nullptr;
     IntVariable* currentMissionIndex = nullptr;
 };

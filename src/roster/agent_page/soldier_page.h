@@ -10,6 +10,9 @@ class Text;
 namespace game::agents {
 class SoldierSystem;
 }
+namespace game::offers {
+class OfferSystem;
+}
 namespace game::previews {
 class RenderTextureView;
 }
@@ -44,14 +47,15 @@ public:
 private:
     void OnCreate() override;
     void CreateItems();
-    void ShowPreview(const std::string& key);
     void ShowAction();
     void SetStatInfo(bool isAnimated);
     void BuySoldier();
     void OnButtonOfferClicked();
+    Routine VisitOffer();
     Routine FocusEquippedAgent();
 
     agents::SoldierSystem* soldierSystem = nullptr;
+    offers::OfferSystem* offerSystem = nullptr;
     Ref<widgets::UpgradeBar> upgradeBar;
     Ref<ScrollView> agentScroll;
     Ref<Text> agentNameLabel;

@@ -6,6 +6,9 @@
 namespace platform {
 class Slider;
 }
+namespace game::store {
+class ChestRewardedItem;
+}
 namespace game::weapons {
 class WeaponSystem;
 }
@@ -42,11 +45,12 @@ public:
     Ref<Slider> downloadingInfo;
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
 
     weapons::WeaponSystem* weaponSystem = nullptr;
     Ref<widgets::TabButtonGroup> tabButtonGroup;
     Ref<widgets::UpgradeBar> upgradeBar;
+    Ref<store::ChestRewardedItem> chestRewardedItem;
     /// By weapon type.
     std::vector<Ref<ArmoryTabView>> tabViews;
 };

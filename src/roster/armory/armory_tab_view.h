@@ -8,6 +8,9 @@ class Button;
 class ScrollView;
 class Text;
 }  // namespace platform
+namespace game::offers {
+class OfferSystem;
+}
 namespace game::previews {
 class RenderTextureView;
 }
@@ -35,6 +38,7 @@ public:
 
     void Show();
     void Hide();
+    /// Reads the cells, the numbers and the action afresh; the selection and the order of the cells stay.
     void UpdateState();
     Object* GetItemView(std::string_view key) const;
     void ItemSelected(std::string key, bool statAnimation);
@@ -50,11 +54,9 @@ private:
     const std::string& EquippedKey() const;
     void CreateItems();
     void OrderByUnlockedFirst();
-    void ShowPreview();
     void ShowAction();
-    void SetUpBuyButton();
     void SetStatInfo(bool isAnimated);
-    void BuyWeapon(std::string key);
+    void BuyWeapon();
     void OnNotEnoughCurrency();
     void UpgradeCompleted();
     void OnButtonOfferClicked();
@@ -65,6 +67,7 @@ private:
 
     weapons::WeaponType weaponType = weapons::WeaponType::Rifle;
     weapons::WeaponSystem* weaponSystem = nullptr;
+    offers::OfferSystem* offerSystem = nullptr;
     IntVariable* money = nullptr;
     IntVariable* currentMissionIndex = nullptr;
     IntVariable* upgradeTutorialStartIndex = nullptr;

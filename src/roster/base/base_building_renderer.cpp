@@ -23,7 +23,7 @@ void BaseBuildingRenderer::OnCreate() {
     picture->texture = _camera->targetTexture;
 
     touchArea->onDown.Listen(this, [this] { _rotator->Hold(); });
-    touchArea->onDrag.Listen(this, [this](Vec2 delta) { _rotator->Drag(Vec3(-delta, 0)); });
+    touchArea->onDrag.Listen(this, [this](Vec2 delta) { _rotator->Drag(-delta); });
     touchArea->onUp.Listen(this, [this] { _rotator->Release(); });
 }
 

@@ -1,5 +1,6 @@
 #include "roster/loadout/loadout_items.h"
 
+#include "economy/store/store_page.h"
 #include "combat/agents/soldier_system.h"
 #include "combat/weapons/weapon_system.h"
 #include "platform/services/localization.h"
@@ -134,7 +135,7 @@ void LoadoutConsumableItem::OnButtonClicked() {
 }
 
 Routine LoadoutConsumableItem::StoreProgress() {
-    co_return;  //STORE
+    co_await store::StorePage::ShowPopupAndWait(store::StorePage::Category::Consumable);
 }
 
 }  // namespace game::loadout

@@ -1,5 +1,6 @@
 #include "roster/trial/try_weapon_panel.h"
 
+#include "combat/levelling.h"
 #include "campaign/chapters/chapter_manager.h"
 #include "campaign/levels/level_controller.h"
 #include "combat/player/player_controller.h"

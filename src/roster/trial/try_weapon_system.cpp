@@ -1,5 +1,6 @@
 #include "roster/trial/try_weapon_system.h"
 
+#include "economy/offers/offer_config.h"
 #include "combat/weapons/weapon_system.h"
 #include "shell/remote_config/dvr.h"
 #include "shell/save/records.h"
@@ -36,6 +37,7 @@ void TryWeaponConfig::Describe(Fields& fields) {
 
 void TryWeaponSystem::Describe(Fields& fields) {
     fields.Shared("weaponSystem", weaponSystem);
+    fields.Shared("offerConfig", offerConfig);
     fields.Add("weaponInfo", weaponInfo);
     fields.Require("defaultTryWeaponConfig", defaultTryWeaponConfig);
     fields.Shared("isTryWeaponSystemEnabled", isTryWeaponSystemEnabled);
@@ -73,7 +75,8 @@ void TryWeaponSystem::LoadRemoteConfig() {
 
 bool TryWeaponSystem::CanOffer(const std::string& key, weapons::WeaponType type) const {
     const weapons::WeaponModel* model = weaponSystem->FindModel(key);
-    return model && model->type == type && !weaponSystem->GetWeaponInfo(key);  //OFFER
+    if (!model || model->type != type || weaponSystem->GetWeaponInfo(key)) return false;
+    return std::ranges::count(offerConfig->offers, key, &offers::OfferData::weaponKey) == 0;
 }
 
 std::optional<std::string> TryWeaponSystem::TryGetWeapon(weapons::WeaponType type) {

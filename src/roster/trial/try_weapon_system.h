@@ -7,6 +7,9 @@
 #include "platform/ui/sprite.h"
 #include "shell/system.h"
 
+namespace game::offers {
+class OfferConfig;
+}
 namespace game::weapons {
 class WeaponSystem;
 }
@@ -47,6 +50,7 @@ private:
     bool CanOffer(const std::string& key, weapons::WeaponType type) const;
 
     weapons::WeaponSystem* weaponSystem = nullptr;
+    offers::OfferConfig* offerConfig = nullptr;
     /// By weapon key: pictures shown in place of the weapons' own.
     std::map<std::string, Sprite, std::less<>> weaponInfo;
     TryWeaponConfig defaultTryWeaponConfig;

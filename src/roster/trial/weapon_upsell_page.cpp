@@ -1,5 +1,6 @@
 #include "roster/trial/weapon_upsell_page.h"
 
+#include "campaign/results/loot_page.h"
 #include "combat/weapons/weapon_system.h"
 #include "platform/ui/ui.h"
 #include "roster/trial/try_weapon_system.h"
@@ -41,7 +42,10 @@ void WeaponUpsellPage::OnClickSkipButton() {
 void WeaponUpsellPage::TakeWeapon() {
     const std::string key = tryWeaponSystem->lastTriedWeaponKey->Get();
     weaponSystem->AddWeapon(key);
-    Hide();  //LOOT
+    View().SetInteractable(false);
+    auto* loot = ui::PanelManager::Get<results::LootPage>();
+    loot->View().onHide.Listen(this, &WeaponUpsellPage::Hide);
+    loot->ShowLoots({}, {results::WeaponLootData{key}});
 }
 
 }  // namespace game::trial

@@ -7,15 +7,15 @@ namespace game::widgets {
 
 /// Reports a price that has just been paid for `itemID`. Gold is "soft" here too: only the item type tells them apart.
 inline void TrackSpending(std::string_view itemID, int price, int finalAmount,
-                          ui::CurrencyType currency = ui::CurrencyType::Money) {
+                          CurrencyType currency = CurrencyType::Money) {
     analytics::AnalyticsController::TrackResourceEvent(analytics::FlowType::Sink, "soft", price, finalAmount,
-                                                       currency == ui::CurrencyType::Money ? "cash" : "gold", itemID,
+                                                       currency == CurrencyType::Money ? "cash" : "gold", itemID,
                                                        analytics::FlowReason::Other);
 }
 
 /// The text that tells the player that he cannot pay.
-inline std::string_view ShortageKey(ui::CurrencyType currency) {
-    return currency == ui::CurrencyType::Money ? "not_enough_money" : "not_enough_gold";
+inline std::string_view ShortageKey(CurrencyType currency) {
+    return currency == CurrencyType::Money ? "not_enough_money" : "not_enough_gold";
 }
 
 }  // namespace game::widgets

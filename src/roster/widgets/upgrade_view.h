@@ -23,6 +23,17 @@ class UpgradeBar;
 
 /// Where an item stands on its way to the next level.
 struct UpgradeState {
+    /// `system` is the weapon or the soldier system, and `owned` one of its records.
+    template <class System, class Info>
+    static UpgradeState Of(const System& system, const Info& owned) {
+        return {.level = owned.level,
+                .maxLevel = static_cast<int>(system.GetModel(owned.key).upgradeStats.size()),
+                .canPurchase = system.CanPurchaseUpgrade(owned.key),
+                .price = system.GetUpgradePrice(owned.key),
+                .currentCard = owned.cardCount,
+                .targetCard = system.GetTargetCardCount(owned.key)};
+    }
+
     int level = 1, maxLevel = 1;
     bool canPurchase = false;
     int price = 0;

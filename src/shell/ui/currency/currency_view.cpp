@@ -1,5 +1,7 @@
 #include "shell/ui/currency/currency_view.h"
 
+#include "roster/base/base_building_system.h"
+
 namespace game::ui {
 
 REGISTER_COMPONENT(CurrencyView);
@@ -19,6 +21,7 @@ void CurrencyView::OnCreate() {
 void CurrencyView::Show() {
     moneyView->GetObject().SetActive(true);
     goldView->GetObject().SetActive(true);
+    baseResourceView->GetObject().SetActive(Asset<base::BaseBuildingSystem>().IsActive());
     View().Show();
 }
 

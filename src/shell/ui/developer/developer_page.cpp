@@ -1,5 +1,8 @@
 #include "shell/ui/developer/developer_page.h"
 
+#include "combat/weapons/weapon_system.h"
+#include "roster/armory/armory_page.h"
+#include "roster/unlock/weapon_unlock_page.h"
 #include "campaign/levels/level_controller.h"
 #include "platform/ui/ui.h"
 #include "shell/ui/currency/currency_view.h"
@@ -11,6 +14,7 @@ REGISTER_COMPONENT(DeveloperPage);
 namespace {
 constexpr int MoneyGift = 100'000;
 constexpr int GoldGift = 10'000;
+constexpr int ShownUnlockStep = 4, SavedUnlockStep = 5;
 constexpr int MissionsPerChapter = 10;
 constexpr int LastMissionIndex = 69;
 constexpr float CountSeconds = 1;
@@ -27,6 +31,8 @@ void DeveloperPage::Describe(Fields& fields) {
     fields.Child("previousChapterButton", previousChapterButton);
     fields.Child("endButton", endButton);
     fields.Child("dieButton", dieButton);
+    fields.Child("unlockWeaponsButton", unlockWeaponsButton);
+    fields.Child("nextWeaponButton", nextWeaponButton);
     fields.Child("exitButton", exitButton);
     fields.Child("infoChapterText", infoChapterText);
     fields.Child("infoLevelText", infoLevelText);
@@ -47,6 +53,8 @@ void DeveloperPage::OnCreate() {
     previousChapterButton->onClick.Listen(this, [this] { MoveLevelIndex(-MissionsPerChapter); });
     endButton->onClick.Listen(this, &DeveloperPage::EndLevel);
     dieButton->onClick.Listen(this, [this] { playerHealth->Set(0); });
+    unlockWeaponsButton->onClick.Listen(this, &DeveloperPage::UnlockAllWeapons);
+    nextWeaponButton->onClick.Listen(this, &DeveloperPage::NextWeaponReward);
     exitButton->onClick.Listen(this, &DeveloperPage::Hide);
     currentLevelIndex->OnChanged.Listen(this, &DeveloperPage::CurrentLevelInfo);
     CurrentLevelInfo();
@@ -61,6 +69,26 @@ void DeveloperPage::ClearAllCurrency() {
     money->Set(0);
     gold->Set(0);
     UpdateCurrencyView();
+}
+
+void DeveloperPage::UnlockAllWeapons() {
+    const auto& weaponSystem = Asset<weapons::WeaponSystem>();
+    for (const weapons::WeaponModel& model : *weaponSystem.weaponModels) {
+        if (!weaponSystem.unlockedWeaponKeys->Contains(model.key)) weaponSystem.unlockedWeaponKeys->Add(model.key);
+    }
+    if (auto* page = PanelManager::Find<armory::ArmoryPage>()) page->UpdateState();
+}
+
+void DeveloperPage::NextWeaponReward() {
+    auto& weaponSystem = Asset<weapons::WeaponSystem>();
+    const std::string key = weaponSystem.UnlockWeaponKey();
+    if (key.empty()) return;
+    auto* unlockPage = PanelManager::Get<unlock::WeaponUnlockPage>();
+    unlockPage->stepValue = ShownUnlockStep;
+    weaponSystem.weaponUnlockStep->Set(SavedUnlockStep);
+    weaponSystem.WeaponUnlockProgression(key);
+    unlockPage->Show(key);
+    if (auto* page = PanelManager::Find<armory::ArmoryPage>()) page->UpdateState();
 }
 
 void DeveloperPage::UpdateCurrencyView() {

@@ -21,6 +21,8 @@ private:
     void OnCreate() override;
     void AddCurrency(IntVariable& balance, int amount);
     void ClearAllCurrency();
+    void UnlockAllWeapons();
+    void NextWeaponReward();
     void UpdateCurrencyView();
     /// Stays within the unique chapters.
     void MoveLevelIndex(int missions);
@@ -30,6 +32,7 @@ private:
     Ref<Button> creditButton, goldButton, clearCurrencyButton;
     Ref<Button> nextLevelButton, previousLevelButton, nextChapterButton, previousChapterButton;
     Ref<Button> endButton, dieButton;
+    Ref<Button> unlockWeaponsButton, nextWeaponButton;
     Ref<Button> exitButton;
     Ref<Text> infoChapterText, infoLevelText;
     IntVariable* money = nullptr;
