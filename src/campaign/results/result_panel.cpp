@@ -120,6 +120,7 @@ Routine ResultPanel::Present() {
     co_await CountRows();
     co_await Seconds(Pause);
 
+    co_await CountResource();
     totalRewardText->SetText(FormatText("{0:n0}", _totalReward));
     SoundManager::PlaySoundEffect("reward_pop");
     co_await Seconds(ShortPause);
@@ -127,7 +128,6 @@ Routine ResultPanel::Present() {
         Fly(*moneyFlow, *Counters().moneyView, _totalReward);
         co_await While([this] { return moneyFlow->IsEnabled(); });
     }
-    co_await CountResource();
     SoundManager::PlaySoundEffect("level_next");
 
     if (_totalReward > 0) co_await OfferMultiplier();

@@ -22,7 +22,6 @@ constexpr std::string_view Placement = "free_resource";
 constexpr int FreeResourceAmount = 3000;
 constexpr int FreeResourceIcons = 300;
 constexpr float PourInterval = 0.05F;
-constexpr float CountSeconds = 1, CountDelay = 0.5F;
 constexpr float HeldScale = 0.94F, PressSeconds = 0.08F;
 
 ui::CurrencyViewItem& Counter() {
@@ -114,7 +113,7 @@ void BaseBuildingFillButton::OnVideoEnded(bool isWatched) {
     if (!isWatched) return;
     baseBuildingCurrency->Add(FreeResourceAmount);
     baseBuildingSystem->SaveData(true);
-    Counter().Fill(false, CountSeconds, CountDelay);
+    Counter().FillAfterReward();
     Enable();
     baseResourceFlow->Target = Counter().flowTarget;
     baseResourceFlow->ProjectileAmount = FreeResourceIcons;

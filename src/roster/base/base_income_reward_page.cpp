@@ -15,7 +15,6 @@ REGISTER_COMPONENT(BaseIncomeRewardPage);
 
 namespace {
 constexpr std::string_view Placement = "double_base_income";
-constexpr float CountSeconds = 1, CountDelay = 0.5F;
 }  // namespace
 
 void BaseIncomeRewardPage::Describe(Fields& fields) {
@@ -48,7 +47,7 @@ void BaseIncomeRewardPage::CollectReward() {
     auto* flow = Instantiate<ui::ObjectFlow>(moneyFlow, GetObject().Parent());
     flow->Target = counter.flowTarget;
     flow->Flow({flow, [flow] { flow->GetObject().Destroy(); }});
-    counter.Fill(false, CountSeconds, CountDelay);
+    counter.FillAfterReward();
     Hide();
 }
 
