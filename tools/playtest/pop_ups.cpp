@@ -1,5 +1,6 @@
 #include "tools/playtest/pop_ups.h"
 
+#include "platform/input/pointer.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/touch.h"
 
@@ -10,6 +11,17 @@ constexpr float LookInterval = 0.25F;
 /// One pop-up may follow another after a short gap.
 constexpr float SettleSeconds = 1;
 constexpr float Patience = 180;
+constexpr float PourSeconds = 2;
+
+/// After a won mission the base page lets the player go only once he has poured all that he has.
+bool SpendBuildingResource(Driver& driver, const std::vector<Object*>& tappable) {
+    const std::vector<Object*> buttons = FindElements("BaseBuildingFillButton.touchArea");
+    if (buttons.empty() || std::ranges::count(tappable, buttons.front()) == 0) return false;
+    platform::Use<platform::Pointer>().Press(Vec2(buttons.front()->Position()));
+    driver.RunFor(PourSeconds);
+    platform::Use<platform::Pointer>().Release();
+    return true;
+}
 
 }  // namespace
 
@@ -20,7 +32,7 @@ bool ClosePopUp(Driver& driver) {
         const auto found = std::find_if(elements.rbegin(), elements.rend(), isNamed);
         if (found != elements.rend() && TryTap(driver, {*found}).empty()) return true;
     }
-    return false;
+    return SpendBuildingResource(driver, elements);
 }
 
 void AdvanceTo(Driver& driver, std::string_view element) {

@@ -66,7 +66,8 @@ private:
     void LevelComplete();
     void RaiseDifficultyIfDue(const LevelInfo& won) const;
     void PayChapterRewardIfDue(const LevelInfo& won) const;
-    Routine AfterWin(LevelInfo won, analytics::EventId levelCompleteEventId, std::string unlockWeaponKey, int unlockStep);
+    Routine AfterWin(LevelInfo won, analytics::EventId levelCompleteEventId, std::string unlockWeaponKey,
+                     int unlockStep);
     /// `unlockStep` is the step from before the mission.
     static Routine ShowWeaponUnlockPage(std::string unlockWeaponKey, int unlockStep);
     Routine Reload();

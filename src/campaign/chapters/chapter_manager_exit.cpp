@@ -1,12 +1,12 @@
 #include "campaign/chapters/chapter_manager.h"
-#include "roster/trial/try_weapon_system.h"
-#include "roster/trial/weapon_upsell_page.h"
-#include "roster/unlock/weapon_unlock_page.h"
 #include "campaign/mission_menu/mission_page.h"
 #include "campaign/results/result_panel.h"
 #include "combat/weapons/weapon_system.h"
 #include "economy/offers/offer_system.h"
 #include "platform/scene/scenes.h"
+#include "roster/trial/try_weapon_system.h"
+#include "roster/trial/weapon_upsell_page.h"
+#include "roster/unlock/weapon_unlock_page.h"
 #include "shell/ads/ads_system.h"
 #include "shell/audio/music_system.h"
 #include "shell/boot/login_manager.h"
@@ -83,8 +83,8 @@ void ChapterManager::PayChapterRewardIfDue(const LevelInfo& won) const {
                                             "cash", "chapter_complete", analytics::FlowReason::Progression, eventId);
 }
 
-Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelCompleteEventId,
-                                 std::string unlockWeaponKey, int unlockStep) {
+Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelCompleteEventId, std::string unlockWeaponKey,
+                                 int unlockStep) {
     const Ref<results::ResultPanel> result = ui::PanelManager::Get<results::ResultPanel>();
     co_await Seconds(levelCompleteDelay->Get());
     result->Show(won, levelCompleteEventId);

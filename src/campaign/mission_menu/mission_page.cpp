@@ -1,13 +1,13 @@
 #include "campaign/mission_menu/mission_page.h"
 
-#include "roster/loadout/loadout_panel_view.h"
-#include "roster/loadout/upgrade_suggestion_page.h"
-#include "roster/loadout/upgrade_suggestion_system.h"
-#include "roster/trial/try_weapon_system.h"
 #include "campaign/chapters/chapter_manager.h"
 #include "campaign/results/chapter_progress_panel.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
+#include "roster/loadout/loadout_panel_view.h"
+#include "roster/loadout/upgrade_suggestion_page.h"
+#include "roster/loadout/upgrade_suggestion_system.h"
+#include "roster/trial/try_weapon_system.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/ui/currency/currency_view.h"
 #include "shell/ui/loading_panel.h"
@@ -57,7 +57,8 @@ void MissionPage::ButtonPlay() {
     audio::SoundManager::PlaySoundEffect("ui_click");
     const loadout::UpgradeSuggestion advice = Asset<loadout::UpgradeSuggestionSystem>().CheckUpgradeSuggestion();
     if (!advice.suggest || !std::exchange(_isFirstSuggest, false)) return Play();
-    PanelManager::Get<loadout::UpgradeSuggestionPage>()->Show(advice.weaponKey, advice.requiredDamage, {this, &MissionPage::Play});
+    PanelManager::Get<loadout::UpgradeSuggestionPage>()->Show(advice.weaponKey, advice.requiredDamage,
+                                                              {this, &MissionPage::Play});
 }
 
 void MissionPage::Play() {

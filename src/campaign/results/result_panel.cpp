@@ -1,12 +1,12 @@
 #include "campaign/results/result_panel.h"
 
-#include "roster/base/base_building_system.h"
 #include "campaign/results/bonus_reward_calculator.h"
 #include "campaign/results/chapter_progress_panel.h"
 #include "campaign/results/main_reward_item.h"
 #include "campaign/results/reward_multiple_wheel.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
+#include "roster/base/base_building_system.h"
 #include "shell/ads/ads_system.h"
 #include "shell/ads/rewarded_button.h"
 #include "shell/audio/sound_manager.h"

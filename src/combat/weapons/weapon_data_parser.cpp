@@ -37,7 +37,8 @@ private:
         for (WeaponModel& model : *weaponModels) {
             for (const WeaponData& entry : jsonFile->WeaponStatsList) {
                 // A weapon without a level could not be fired.
-                if (entry.WeaponName == model.name && !entry.UpgradeStats.empty()) model.upgradeStats = entry.UpgradeStats;
+                if (entry.WeaponName == model.name && !entry.UpgradeStats.empty())
+                    model.upgradeStats = entry.UpgradeStats;
             }
         }
     }

@@ -83,9 +83,9 @@ void SoldierPage::CreateItems() {
         SoldierUIItem* item = AgentItems.emplace_back(Instantiate<SoldierUIItem>(cellTemplate, parent));
         item->GetObject().SetAsFirstSibling();
         item->Init(model.key, {this, [this](const std::string& key) {
-            SoundManager::PlaySoundEffect("weapon_select");
-            ItemSelected(key, true);
-        }});
+                                   SoundManager::PlaySoundEffect("weapon_select");
+                                   ItemSelected(key, true);
+                               }});
     }
 }
 
@@ -108,7 +108,8 @@ void SoldierPage::SetStatInfo(bool isAnimated) {
     const auto [current, selected] = soldierSystem->GetCompareData(equipped, SelectedItemKey);
     const bool isUpgrade = SelectedItemKey == equipped;
     healthStatBar->Fill(current.health, selected.health, LeastStats.health, most.health, isAnimated, isUpgrade);
-    reloadSpeedBar->Fill(current.reloadSpeed, selected.reloadSpeed, LeastStats.reloadSpeed, most.reloadSpeed, isAnimated, isUpgrade);
+    reloadSpeedBar->Fill(current.reloadSpeed, selected.reloadSpeed, LeastStats.reloadSpeed, most.reloadSpeed,
+                         isAnimated, isUpgrade);
     stability->Fill(current.stability, selected.stability, LeastStats.stability, most.stability, isAnimated, isUpgrade);
 }
 

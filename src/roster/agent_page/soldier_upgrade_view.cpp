@@ -24,9 +24,10 @@ void SoldierUpgradeView::Describe(Fields& fields) {
 void SoldierUpgradeView::Init(std::string selectedItemKey, Callback<> upgradeCompletedCallback) {
     _selectedItemKey = std::move(selectedItemKey);
     _upgradeCompleteCallback = std::move(upgradeCompletedCallback);
-    upgradeView->Init(widgets::UpgradeState::Of(*soldierSystem, *soldierSystem->GetAgentInfo(_selectedItemKey)), true,
-                      Placement, {this, &SoldierUpgradeView::OnUpgrade},
-                      {this, [this] { StartRoutine(store::StorePage::ShowPopupAndWait(store::StorePage::Category::Money)); }});
+    upgradeView->Init(
+        widgets::UpgradeState::Of(*soldierSystem, *soldierSystem->GetAgentInfo(_selectedItemKey)), true, Placement,
+        {this, &SoldierUpgradeView::OnUpgrade},
+        {this, [this] { StartRoutine(store::StorePage::ShowPopupAndWait(store::StorePage::Category::Money)); }});
 }
 
 void SoldierUpgradeView::Hide() {

@@ -5,7 +5,7 @@
 namespace platform {
 class Image;
 class Text;
-}
+}  // namespace platform
 namespace game::weapons {
 class WeaponSystem;
 }

@@ -22,9 +22,10 @@ void WeaponUpgradeView::Describe(Fields& fields) {
 void WeaponUpgradeView::Init(std::string selectedItemKey, Callback<> upgradeCompletedCallback) {
     _selectedItemKey = std::move(selectedItemKey);
     _upgradeCompleteCallback = std::move(upgradeCompletedCallback);
-    upgradeView->Init(widgets::UpgradeState::Of(*weaponSystem, *weaponSystem->GetWeaponInfo(_selectedItemKey)), true,
-                      Placement, {this, &WeaponUpgradeView::OnUpgrade},
-                      {this, [this] { StartRoutine(store::StorePage::ShowPopupAndWait(store::StorePage::Category::Money)); }});
+    upgradeView->Init(
+        widgets::UpgradeState::Of(*weaponSystem, *weaponSystem->GetWeaponInfo(_selectedItemKey)), true, Placement,
+        {this, &WeaponUpgradeView::OnUpgrade},
+        {this, [this] { StartRoutine(store::StorePage::ShowPopupAndWait(store::StorePage::Category::Money)); }});
 }
 
 void WeaponUpgradeView::Hide() {

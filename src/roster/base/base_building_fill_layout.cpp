@@ -54,8 +54,9 @@ void BaseBuildingFillLayout::ShowBaseBuildingInfo(BaseController& baseItem) {
 }
 
 void BaseBuildingFillLayout::UpdateFillProgress() {
-    baseBuildingProgress->fillAmount = static_cast<float>(baseBuildingSystem->GetBaseData().currentResource) /
-                                       static_cast<float>(BaseBuildingSystem::TotalPrice(baseBuildingSystem->CurrentDesign()));
+    baseBuildingProgress->fillAmount =
+        static_cast<float>(baseBuildingSystem->GetBaseData().currentResource) /
+        static_cast<float>(BaseBuildingSystem::TotalPrice(baseBuildingSystem->CurrentDesign()));
     baseBuildingPriceView->UpdatePriceLabel();
 }
 

@@ -86,11 +86,13 @@ void BaseBuildingSystem::RepairCurrentBase() {
     if (data.isCompleted) data = {.ID = data.ID + 1};
     data.key = GetBaseConfig(data.ID).key;
     // One unit short at most, so that the next pour completes it in the ordinary way.
-    if (data.currentResource != 0) data.currentResource = Clamp(data.currentResource, 0, TotalPrice(CurrentDesign()) - 1);
+    if (data.currentResource != 0)
+        data.currentResource = Clamp(data.currentResource, 0, TotalPrice(CurrentDesign()) - 1);
 }
 
 void BaseBuildingSystem::SaveData(bool saveImmediately) {
-    const BaseSystemSaveData record{baseBuildingCurrency->Get(), currentBaseData, currentReward->Get(), _nextRewardTime};
+    const BaseSystemSaveData record{baseBuildingCurrency->Get(), currentBaseData, currentReward->Get(),
+                                    _nextRewardTime};
     save::Records::Save(SaveKey, record, saveImmediately);
 }
 
@@ -116,7 +118,8 @@ const BaseConfig& BaseBuildingSystem::GetBaseConfig(int index) const {
 }
 
 int BaseBuildingSystem::TotalPrice(const BaseConfig& design) {
-    return design.childPrice * static_cast<int>(InspectTemplate(design.resourcePath).Get<BaseController>()->child.size());
+    return design.childPrice *
+           static_cast<int>(InspectTemplate(design.resourcePath).Get<BaseController>()->child.size());
 }
 
 BaseController& BaseBuildingSystem::GetBaseItem(const BaseConfig& design) {
@@ -161,7 +164,8 @@ void BaseBuildingSystem::CalculateMaximumRewards() {
         CurrentGenerateAmount = last.generateRewardAmount;
         CurrentMaximumReward = last.maximumReward;
     } else {
-        CurrentGenerateAmount = std::ranges::max(baseConfigs, {}, &BaseConfig::generateRewardAmount).generateRewardAmount;
+        CurrentGenerateAmount =
+            std::ranges::max(baseConfigs, {}, &BaseConfig::generateRewardAmount).generateRewardAmount;
         CurrentMaximumReward = std::ranges::max(baseConfigs, {}, &BaseConfig::maximumReward).maximumReward;
     }
 }

@@ -53,7 +53,8 @@ void BaseChildController::SetMaterials() {
     if (_models.empty()) {
         for (Model* model : GetAllInChildren<Model>(true)) _models.emplace_back(model);
     }
-    const float shown = _currentRate >= 1 ? OverfullRate : Mix(emptyFillRate, fullFillRate, std::max(_currentRate, 0.0F));
+    const float shown =
+        _currentRate >= 1 ? OverfullRate : Mix(emptyFillRate, fullFillRate, std::max(_currentRate, 0.0F));
     for (Model* model : _models) model->SetFloat("_FillRate", shown);
 }
 

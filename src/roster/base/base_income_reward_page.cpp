@@ -23,7 +23,7 @@ void BaseIncomeRewardPage::Describe(Fields& fields) {
     fields.Shared("adsSystem", adsSystem);
     fields.Require("moneyFlow", moneyFlow);
     fields.Child("collectRewardButton", collectRewardButton);
-    fields.Child("collectDoubleRewardButton", collectDoubleRewardButton);
+    fields.Child("collectDoubleRewardButton", collectDoubleRewardButton, "DoubleButton");
     fields.Child("rewardedPanelRewardLabel", rewardedPanelRewardLabel, "Amount");
 }
 

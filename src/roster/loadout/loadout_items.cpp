@@ -1,8 +1,8 @@
 #include "roster/loadout/loadout_items.h"
 
-#include "economy/store/store_page.h"
 #include "combat/agents/soldier_system.h"
 #include "combat/weapons/weapon_system.h"
+#include "economy/store/store_page.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "roster/armory/armory_page.h"

@@ -1,8 +1,8 @@
 #include "roster/trial/try_weapon_panel.h"
 
-#include "combat/levelling.h"
 #include "campaign/chapters/chapter_manager.h"
 #include "campaign/levels/level_controller.h"
+#include "combat/levelling.h"
 #include "combat/player/player_controller.h"
 #include "combat/weapons/weapon_controller.h"
 #include "combat/weapons/weapon_system.h"
@@ -81,7 +81,8 @@ Routine TryWeaponPanel::Present(std::string weaponKey) {
     const weapons::WeaponStat offered = levelling::StatsAt(model, weaponSystem->GetWeaponInfo(ownKey)->level);
 
     showcase->Prepare(tryWeaponSystem->GetWeaponIcon(weaponKey), model.name);
-    for (Object* part : {premiumText.Get(), damageStatParent.Get(), magazineStatParent.Get(), fireRateStatParent.Get()}) {
+    for (Object* part :
+         {premiumText.Get(), damageStatParent.Get(), magazineStatParent.Get(), fireRateStatParent.Get()}) {
         part->SetLocalScale(0);
     }
     View().Show();
@@ -111,8 +112,8 @@ Routine TryWeaponPanel::ShowStat(Ref<Object> row, Ref<Text> label, int differenc
 
 void TryWeaponPanel::OnClickRewarded() {
     adsSystem->ShowCustomReward(Placement, {this, [this](bool isWatched) {
-        if (isWatched && IsVisible()) OnCollectWeapon();
-    }});
+                                                if (isWatched && IsVisible()) OnCollectWeapon();
+                                            }});
 }
 
 void TryWeaponPanel::OnCollectWeapon() {

@@ -1,7 +1,7 @@
 #include "roster/trial/try_weapon_system.h"
 
-#include "economy/offers/offer_config.h"
 #include "combat/weapons/weapon_system.h"
+#include "economy/offers/offer_config.h"
 #include "shell/remote_config/dvr.h"
 #include "shell/save/records.h"
 

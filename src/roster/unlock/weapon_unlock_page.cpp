@@ -65,7 +65,8 @@ void WeaponUnlockPage::OnCreate() {
 
 void WeaponUnlockPage::Show(std::string weaponKey) {
     _selectedWeaponKey = std::move(weaponKey);
-    weaponRewardIcon->sprite = weaponShadowIcon->sprite = Sprite::Find(weaponSystem->GetModel(_selectedWeaponKey).iconPath);
+    weaponRewardIcon->sprite = weaponShadowIcon->sprite =
+        Sprite::Find(weaponSystem->GetModel(_selectedWeaponKey).iconPath);
     HideButtons();
     progressInfo->SetActive(true);
     unlockInfo->SetActive(false);
@@ -97,7 +98,8 @@ Routine WeaponUnlockPage::Present() {
     ShowPercent(static_cast<float>(from));
 
     co_await Seconds(PauseBeforeFill);
-    TweenValue(this, static_cast<float>(from), static_cast<float>(to), FillSeconds, [this](float percent) { ShowPercent(percent); });
+    TweenValue(this, static_cast<float>(from), static_cast<float>(to), FillSeconds,
+               [this](float percent) { ShowPercent(percent); });
     co_await Seconds(FillSeconds + PauseAfterFill);
     if (to >= FullStep) co_return OfferWeapon();
     co_await Seconds(continueDelay);
@@ -114,7 +116,8 @@ void WeaponUnlockPage::ShowPercent(float percent) {
 
 void WeaponUnlockPage::OfferWeapon() {
     const weapons::WeaponModel& model = weaponSystem->GetModel(_selectedWeaponKey);
-    unlockInfoText->SetText(Translate("unlock") + " <br> " + Translate(TypeKeys.at(static_cast<std::size_t>(model.type))));
+    unlockInfoText->SetText(Translate("unlock") + " <br> " +
+                            Translate(TypeKeys.at(static_cast<std::size_t>(model.type))));
     unlockWeaponNameText->SetText(model.name);
     progressInfo->SetActive(false);
     unlockInfo->SetActive(true);
@@ -152,10 +155,10 @@ void WeaponUnlockPage::Celebrate() {
 
 void WeaponUnlockPage::OnUnlockWithRV() {
     adsSystem->ShowWeaponUnlock({this, [this](bool isWatched) {
-        if (!isWatched) return;
-        Grant();
-        OfferEquip();
-    }});
+                                     if (!isWatched) return;
+                                     Grant();
+                                     OfferEquip();
+                                 }});
 }
 
 void WeaponUnlockPage::WeaponPurchaseComplete() {

@@ -44,7 +44,8 @@ void StatBar::Describe(Fields& fields) {
     fields.Child("statValue", statValue);
 }
 
-void StatBar::Fill(int currentStatValue, int nextStatValue, int minValue, int maxValue, bool isAnimated, bool isUpgrade) {
+void StatBar::Fill(int currentStatValue, int nextStatValue, int minValue, int maxValue, bool isAnimated,
+                   bool isUpgrade) {
     ShowText(currentStatValue, nextStatValue, isUpgrade);
     const float front = Share(std::min(currentStatValue, nextStatValue), minValue, maxValue);
     const float back = Share(std::max(currentStatValue, nextStatValue), minValue, maxValue);
@@ -60,7 +61,8 @@ void StatBar::Fill(int currentStatValue, int nextStatValue, int minValue, int ma
     if (std::abs(frontBar->fillAmount - front) > SmallestMove) {
         _sequence.Append(TweenFill(this, *frontBar, front, duration)).AppendInterval(PauseBetweenBars);
     }
-    if (std::abs(backBar->fillAmount - back) > SmallestMove) _sequence.Append(TweenFill(this, *backBar, back, duration));
+    if (std::abs(backBar->fillAmount - back) > SmallestMove)
+        _sequence.Append(TweenFill(this, *backBar, back, duration));
 }
 
 void StatBar::ShowText(int current, int next, bool isUpgrade) {

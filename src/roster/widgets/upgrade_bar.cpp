@@ -48,7 +48,7 @@ void UpgradeBar::Init(int maxLevel) {
 void UpgradeBar::UpdateView(int level) {
     using State = UpgradeBarItem::State;
     const int reached = level == _maxLevel ? visualStepCount : level % visualStepCount;
-    for (int pip = 0; UpgradeBarItem* item : _barItems) {
+    for (int pip = 0; UpgradeBarItem * item : _barItems) {
         item->SetState(pip < reached ? State::Active : pip == reached ? State::Blink : State::Disable);
         ++pip;
     }

@@ -86,7 +86,8 @@ void UpgradeView::Init(const UpgradeState& state, bool playAnimation, std::strin
 void UpgradeView::ShowCards(int current, int target) {
     cardLabel->SetText(FormatText("{0}/{1} {2}", current, target, Translate("cards")));
     KillTweens(cardFillImage.Get());
-    TweenFill(this, *cardFillImage, static_cast<float>(current) / static_cast<float>(std::max(target, 1)), CardFillSeconds);
+    TweenFill(this, *cardFillImage, static_cast<float>(current) / static_cast<float>(std::max(target, 1)),
+              CardFillSeconds);
 }
 
 void UpgradeView::Hide() {
@@ -96,8 +97,8 @@ void UpgradeView::Hide() {
 
 void UpgradeView::ShowUpgradeRewarded() {
     adsSystem->ShowCustomReward(_placementID, {this, [this](bool isWatched) {
-        if (isWatched) UpgradeCompleted(true);
-    }});
+                                                   if (isWatched) UpgradeCompleted(true);
+                                               }});
 }
 
 void UpgradeView::OnNotEnoughMoney() {

@@ -1,10 +1,10 @@
 #include "shell/ui/developer/developer_page.h"
 
+#include "campaign/levels/level_controller.h"
 #include "combat/weapons/weapon_system.h"
+#include "platform/ui/ui.h"
 #include "roster/armory/armory_page.h"
 #include "roster/unlock/weapon_unlock_page.h"
-#include "campaign/levels/level_controller.h"
-#include "platform/ui/ui.h"
 #include "shell/ui/currency/currency_view.h"
 
 namespace game::ui {

@@ -1,9 +1,9 @@
 #include "shell/ui/navigation/armory_page_navigation_item.h"
 
-#include "roster/armory/armory_page.h"
-#include "shell/ui/navigation/nav_bar_item.h"
 #include "combat/weapons/weapon_system.h"
 #include "platform/ui/effects.h"
+#include "roster/armory/armory_page.h"
+#include "shell/ui/navigation/nav_bar_item.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
 
 namespace game::ui {

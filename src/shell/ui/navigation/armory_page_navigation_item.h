@@ -11,7 +11,8 @@ class WeaponSystem;
 
 namespace game::ui {
 
-/// On the weapons tab: opens the armory, and shows whether an equipped weapon can be upgraded. Reached through PanelManager::Get.
+/// On the weapons tab: opens the armory, and shows whether an equipped weapon can be upgraded. Reached through
+/// PanelManager::Get.
 class ArmoryPageNavigationItem final : public Component {
 public:
     void Describe(Fields& fields) override;
