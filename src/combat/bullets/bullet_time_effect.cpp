@@ -12,6 +12,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/level_flow/time_manager.h"
+#include "platform/particles/ribbons.h"
 
 namespace game::bullets {
 
@@ -31,6 +32,9 @@ constexpr float SlowShotPitch = 0.7F;
 /// Metres: the most between two kills of one shot, and from the victim to the kill camera, back and up.
 constexpr float ChainDistance = 4;
 constexpr float KillCameraStep = 2;
+constexpr float EscortLookAhead = 0.45F;
+/// Of its usual width: a tracer is drawn to be seen from afar.
+constexpr float SlowTrailWidth = 0.3F;
 constexpr int KillCameraPriority = 600;
 
 const levels::StepController& Steps() {
@@ -135,24 +139,36 @@ Routine BulletTimeEffect::HandleBulletTime() {
     const Ref<weapons::BulletController> tracer =
         Instantiate(bullets.CurrentBulletTemplate(), muzzle, muzzleRotation)->Get<weapons::BulletController>();
     tracer->Init(_hitPoint, bulletTimeDuration);
-    Instantiate(slowBulletTemplate, &tracer->GetObject());
+    const Ref<Object> slowBullet = DressForCloseUp(tracer->GetObject());
     while (tracer && tracer->FlyPercent() < 1 && isPlaying->Get()) {
         // The end of a pause, or of a blast's slow moment, puts the time scale back.
         TimeManager::SetTimeScale(BulletTimeScale);
         Escort(tracer->GetObject(), viewPoint - muzzle, tracer->FlyPercent());
         co_await NextFrame();
     }
+    if (slowBullet) slowBullet->Destroy();
     TimeManager::ResetTime();
     isBulletTime->Set(false);
     DisableCamera();
 }
 
+Object* BulletTimeEffect::DressForCloseUp(Object& tracer) const {
+    for (Object* glow : tracer.Children()) glow->SetActive(false);
+    if (auto* trail = tracer.Get<Trail>()) trail->style.width *= SlowTrailWidth;
+    return Instantiate(slowBulletTemplate, &tracer);
+}
+
 void BulletTimeEffect::Escort(const Object& bullet, Vec3 offset, float flyPercent) const {
     Vec3 behind = escortOffset;
     behind.x = std::copysign(behind.x, bullet.InverseTransformDirection(offset).x);
-    const Vec3 position =
-        bullet.Position() + Lerp(offset, bullet.TransformDirection(behind), escortCurve.Evaluate(flyPercent));
-    bulletTimeCamera->GetObject().SetPose(position, LookRotation(bullet.Position() - position));
+    behind = bullet.TransformDirection(behind);
+    const float progress = escortCurve.Evaluate(flyPercent);
+    const Vec3 side = Normalized(ProjectOnPlane(Lerp(Normalized(offset), Normalized(behind), progress), WorldUp));
+    const auto reach = [](Vec3 way) { return Length(ProjectOnPlane(way, WorldUp)); };
+    const Vec3 position = bullet.Position() + side * Lerp(reach(offset), reach(behind), progress) +
+                          WorldUp * Lerp(offset.y, behind.y, progress);
+    const Vec3 focus = bullet.Position() + bullet.Forward() * EscortLookAhead * progress * progress * progress;
+    bulletTimeCamera->GetObject().SetPose(position, LookRotation(focus - position));
 }
 
 void BulletTimeEffect::KillOnBulletTime(Vec3 hitPoint) {

@@ -57,6 +57,8 @@ private:
     /// The bullet passes through those in `counted`.
     std::optional<Kill> IsKill(const weapons::PlayerGunFireInfo& shot,
                                const std::vector<const enemies::EnemyController*>& counted) const;
+    /// Exchanges its glow for the bullet itself, which it returns.
+    Object* DressForCloseUp(Object& tracer) const;
     /// Swings the side camera from where it stood, `offset` from the muzzle, round into the bullet's wake.
     void Escort(const Object& bullet, Vec3 offset, float flyPercent) const;
 

@@ -64,6 +64,7 @@ void CrosshairView::OnStart() {
     targetReceiveHit->Listen(this, &CrosshairView::OnTargetReceiveHit);
     characterState->OnChanged.Listen(this, &CrosshairView::OnStateChanged);
     isBulletTime->OnChanged.Listen(this, &CrosshairView::OnStateChanged);
+    isBulletTime->OnChanged.Listen(this, [this] { _fadeTween.Complete(); });
     aimOnTarget->OnChanged.Listen(this, &CrosshairView::OnAimOnTarget);
     fireEvent->Listen(this, [this] { _spread = 1; });
 }

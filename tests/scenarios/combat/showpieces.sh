@@ -1,25 +1,5 @@
 # Each encounter is played through the pointer, the way in which it is meant to be solved.
-# With SHOTS set to a folder, it leaves a picture of each effect there.
-. "$(dirname "$0")/../../support/scenario.sh"
-
-# encounter WEAPON CHILDREN <<< SCRIPT: plays a level of one cover, from the player's arrival there.
-encounter() {
-    fresh_data
-    local level='{ "template": "levels/parts/level", "locals": { "quiet": false },
-      "with": { "weapon": "'$1'", "alarm": "'${alarm:-alarm}'", "steps": [
-        { "template": "levels/parts/step", "children": [
-          { "template": "levels/parts/cover_low_right", "position": [0, 0, 7], "children": ['$2'] } ] } ] } }'
-    {
-        echo 'remote B_NEW_TUTORIAL_ENABLED false'
-        echo 'save progression_data {"currentMissionIndex":1,"completedMissionCount":1}'
-        echo "mission ${level//$'\n'/}"
-        echo 'until tappable MissionPage.playButton'
-        echo 'tap MissionPage.playButton'
-        echo 'fight head until characterState Cover'
-        if [ -n "${SHOTS:-}" ]; then sed "s|^shot |shot $SHOTS/|"; else grep -v '^shot '; fi
-    } | play
-}
-at() { echo '{ "template": "'$1'", "position": [0, 0, '$2'], "with": '${3:-'{}'}' }'; }
+. "$(dirname "$0")/../../support/encounter.sh"
 
 encounter Rifle "$(at encounters/fuel_dump 20), $(at enemies/post 36)" <<'END'
 wait 2

@@ -1,0 +1,88 @@
+#include "combat/bullets/elemental_bullets.h"
+#include "combat/bullets/perks.h"
+#include "tests/combat/battlefield_test.h"
+
+namespace game::bullets {
+namespace {
+
+class BulletsTest : public BattlefieldTest {
+protected:
+    static void Hit(std::string_view kind, Object* victim) {
+        Asset<BulletModifier>("bullets/modifiers/" + std::string(kind)).Impact(victim->Position(), victim->Get<hits::DamageReceiver>());
+    }
+    Object* Sturdy(Vec3 position) {
+        Object* enemy = Spawn(position);
+        enemy->Get<hits::DamageReceiver>()->health->Set(1000);
+        return enemy;
+    }
+};
+
+TEST_F(BulletsTest, APerkIsNeverAppliedTwiceNorUndoneWhileOff) {
+    Object* holder = Build(R"({ "components": { "PerkManager": {} } })");
+    PerkManager& perks = *PerkManager::Instance();
+    PerkBase* perk = &Asset<PerkBase>("perks/fire_rate_booster");
+    const auto& bonus = Shared<FloatVariable>("fireRateBonus");
+
+    perks.RemovePerk(perk);
+    EXPECT_EQ(bonus.Get(), 0);
+    perks.AddPerk(perk);
+    perks.AddPerk(perk);
+    perks.EnableAllPerks();
+    EXPECT_EQ(bonus.Get(), 50);
+    Shared<EventChannel>("backToMenuEvent").Raise();
+    perks.RemovePerk(perk);
+    EXPECT_EQ(bonus.Get(), 0);
+
+    perks.AddPerk(perk);
+    holder->Destroy();
+    RunFrames();
+    EXPECT_EQ(bonus.Get(), 0);
+}
+
+TEST_F(BulletsTest, ASecondFireHitProlongsTheBurningWithoutDoublingIt) {
+    Object* enemy = Sturdy({0, 0, 10});
+    Hit("fire", enemy);
+    RunFrames(20);
+    EXPECT_EQ(Health(enemy), 1000);
+    RunFrames(115);
+    Hit("fire", enemy);
+    RunFrames(300);
+    EXPECT_EQ(Health(enemy), 1000 - 10 * 30);
+    EXPECT_FALSE(enemy->Get<ElementalFireStatusEffect>());
+}
+
+TEST_F(BulletsTest, IceSendsARunnerOnHisWayAndLeavesTheDeadAlone) {
+    alarm.Set(true);
+    Object* runner = Spawn({0, 0, 10}, R"({ "from": [20, 0, 0] })");
+    const Ref<Object> doomed = Spawn({-5, 0, 10});
+    RunFrames(30);
+    Hit("ice", runner);
+    Hit("ice", doomed);
+    RunFrames(30);
+    const Vec3 frozenAt = runner->Position();
+    Shoot(doomed, 1000);
+    RunFrames(180);
+    EXPECT_LT(Distance(runner->Position(), frozenAt), 0.05F);
+
+    RunFrames(600);
+    EXPECT_EQ(runner->Get<enemies::EnemyAIController>()->State(), enemies::AIState::Shooting);
+    EXPECT_LT(Distance(runner->Position(), Vec3(0, 0, 10)), 1);
+    EXPECT_TRUE(!doomed || !doomed->Get<ElementalIceStatusEffect>());
+}
+
+TEST_F(BulletsTest, LightningWithoutACoverJumpsAmongTheStepsLivingTargets) {
+    field = Build(R"({ "components": { "LevelStep": {} } })", field);
+    std::vector<Object*> men;
+    for (const float x : {0.0F, 2.0F, 4.0F, 9.0F, 30.0F}) men.push_back(Sturdy({x, 0, 10}));
+    Hit("lightning", men[0]);
+    Hit("lightning", men[0]);
+    men[1]->Destroy();
+    RunFrames(90);
+    EXPECT_EQ(Health(men[0]), 1000);
+    EXPECT_EQ(Health(men[2]), 955);
+    EXPECT_EQ(Health(men[3]), 955);
+    EXPECT_EQ(Health(men[4]), 1000);
+}
+
+}  // namespace
+}  // namespace game::bullets

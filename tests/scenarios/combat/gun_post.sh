@@ -1,0 +1,63 @@
+# The mounted machine gun.
+. "$(dirname "$0")/../../support/encounter.sh"
+
+cover=gun_post
+index=3
+setup='save player_data {"reviveKitAmount":1}'
+
+# Held at the sky it runs dry, reloads and fires on; lifting the finger stops it. Then it is quit in mid-reload.
+encounter Rifle "$(at enemies/post 22)" <<'END'
+set playerCoverTime 1000
+until tappable AimButtonView.aimTrigger
+wait 0.5
+expect characterState MachineGunIdle
+expect bulletCount 60
+expect-camera MachineGunCamera
+press 720 510
+wait 0.05
+move 720 900
+until var isReloading true 12
+wait 0.1
+expect characterState MachineGunIdle
+until var isReloading false 3
+expect characterState MachineGunFire
+wait 0.5
+release
+wait 0.1
+expect characterState MachineGunIdle
+expect bulletCount <60
+tap Medkit/Button
+until var characterState Heal 1
+until var characterState MachineGunIdle 2
+tap ReloadButton.button
+until var bulletCount 60 3
+tap ReloadButton.button
+wait 1
+expect isReloading true
+tap GameHudManager.pauseButton
+wait 0.5
+tap PausePage.backToMenuButton
+advance-to MissionPage.playButton
+expect isReloading false
+expect reloadPercentage 0
+tap MissionPage.playButton
+fight
+expect currentKillCount 1
+END
+
+# A rifle's reload that is running at the arrival does not cut the gun's belt short.
+mission Rifle "$(step cover_low_right 7 "$(at enemies/post 18)"), $(step gun_post 29 "$(at encounters/fuel_dump 20), $(at enemies/post 27)")" <<'END'
+set smgReloadDuration 6
+fight head until characterState Running
+tap ReloadButton.button
+until var characterState MachineGunIdle
+expect isReloading false
+wait 4
+expect bulletCount 60
+shot gun_post.png
+fight body until machineGunShootCount 12
+wait 0.03
+shot gun_post_firing.png
+fight
+expect currentKillCount 5
+END
