@@ -10,9 +10,9 @@
 #include "combat/weapons/bullet_controller.h"
 #include "combat/weapons/gun_config.h"
 #include "platform/camera/virtual_camera.h"
+#include "platform/particles/ribbons.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/level_flow/time_manager.h"
-#include "platform/particles/ribbons.h"
 
 namespace game::bullets {
 

@@ -53,7 +53,9 @@ void EnemyController::OnStart() {
     }
     Get<hits::DamageReceiver>()->OnBulletHit.Listen(this, &EnemyController::OnEnemyHit);
     health->OnChanged.Listen(this, &EnemyController::OnHealthChange);
-    Shared<BoolVariable>("isBulletTime").OnChanged.Listen(this, [this](bool isOn) { ShowIndicator(!isOn && !_isDead); });
+    Shared<BoolVariable>("isBulletTime").OnChanged.Listen(this, [this](bool isOn) {
+        ShowIndicator(!isOn && !_isDead);
+    });
     ShowIndicator(_levelStep && _levelStep->IsBegun());
 }
 

@@ -8,7 +8,8 @@ namespace {
 class BulletsTest : public BattlefieldTest {
 protected:
     static void Hit(std::string_view kind, Object* victim) {
-        Asset<BulletModifier>("bullets/modifiers/" + std::string(kind)).Impact(victim->Position(), victim->Get<hits::DamageReceiver>());
+        Asset<BulletModifier>("bullets/modifiers/" + std::string(kind))
+            .Impact(victim->Position(), victim->Get<hits::DamageReceiver>());
     }
     Object* Sturdy(Vec3 position) {
         Object* enemy = Spawn(position);

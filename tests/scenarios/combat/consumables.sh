@@ -27,7 +27,7 @@ release
 wait 1.5
 tap Grenade/Button
 expect characterState Grenade
-wait 1.05
+wait 0.85
 shot grenade_flight.png
 until var currentKillCount 2 2
 wait 0.3
