@@ -1,0 +1,91 @@
+#include "economy/chests/chest_system.h"
+
+#include "combat/agents/soldier_system.h"
+#include "combat/weapons/weapon_system.h"
+#include "economy/chests/chest_page.h"
+#include "tests/support/services_test.h"
+
+namespace game::chests {
+namespace {
+
+using CardType = ChestCardInfo::Type;
+
+class ChestSystemTest : public ServicesTest {
+protected:
+    ChestSystemTest() {
+        weaponSystem.LoadData();
+        Asset<agents::SoldierSystem>().LoadData();
+        chests.chestConfig->models = {{.key = "Test", .cardCount = 10}};
+    }
+
+    ChestModel& Model() { return chests.chestConfig->models[0]; }
+    ChestInfo Roll() { return *chests.GetChestInfo("Test"); }
+
+    weapons::WeaponSystem& weaponSystem = Asset<weapons::WeaponSystem>();
+    ChestSystem& chests = Asset<ChestSystem>();
+};
+
+TEST_F(ChestSystemTest, SharesItsCardsAmongOwnedItemsThatCanStillBeUpgraded) {
+    Model().cardConfig.assign(9, {1, 5});
+    weaponSystem.GetWeaponInfo("heron")->level = weaponSystem.GetMaxLevel();
+    weaponSystem.availableWeapons->Add({"wren"});
+    weaponSystem.availableWeapons->Add({"no_such_weapon"});
+    const auto keysOfRoll = [this] {
+        std::vector<std::string> keys;
+        int total = 0;
+        for (const ChestCardInfo& card : Roll().chestCards) {
+            keys.push_back(card.key);
+            total += card.amount;
+        }
+        EXPECT_EQ(total, 10);
+        return keys;
+    };
+
+    EXPECT_THAT(keysOfRoll(), testing::UnorderedElementsAre("wren", "kettle"));
+    Shared<IntVariable>("currentMissionIndex").Set(50);
+    EXPECT_THAT(keysOfRoll(), testing::UnorderedElementsAre("wren", "kettle", "ranger"));
+}
+
+TEST_F(ChestSystemTest, ADrawOnABoundGoesToTheEarlierEntry) {
+    Model().cardConfig.assign(2, {1, 1});
+    Model().maxConsumableCardCount = 2000;
+    const ChestInfo roll = Roll();
+    EXPECT_EQ(roll.chestCards[0].amount, 10);
+    EXPECT_EQ(roll.chestCards[1].amount, 0);
+    ASSERT_EQ(roll.consumableCards.size(), 1U);
+    EXPECT_EQ(roll.consumableCards[0].key, "grenade");
+
+    Shared<BoolVariable>("consumableEnabled").Set(false);
+    EXPECT_TRUE(Roll().consumableCards.empty());
+}
+
+TEST_F(ChestSystemTest, GrantsAFixedResultAndSkipsCardsOfItemsThatAreNotOwned) {
+    Model().useFixResult = true;
+    EXPECT_TRUE(chests.GetChestReward("Test").IsEmpty());
+    Model().fixResult = ChestInfo{.gold = 7,
+                                  .doubleRewardIndex = 1,
+                                  .chestCards = {{CardType::Weapon, "regent", 5}, {CardType::Weapon, "wren", 3}},
+                                  .consumableCards = {{"medkit", 2}}};
+
+    const ChestReward reward = chests.GetChestReward("Test");
+
+    std::vector<RewardType> types;
+    for (const auto& record : reward.rewards) types.push_back(record->Type());
+    ASSERT_THAT(types, testing::ElementsAre(RewardType::Currency, RewardType::Card, RewardType::Consumable));
+    EXPECT_EQ(dynamic_cast<CardRewardData&>(*reward.rewards[1]).current, 3);
+    EXPECT_EQ(reward.doubleRewardIndex, 1);
+    EXPECT_EQ(Shared<IntVariable>("gold").Get(), 7);
+    EXPECT_EQ(Shared<IntVariable>("reviveKitAmount").Get(), 2);
+    EXPECT_EQ(weaponSystem.GetWeaponInfo("regent"), nullptr);
+}
+
+TEST_F(ChestSystemTest, AnUnknownChestShowsNothingAndOnlyRunsItsCloseAction) {
+    auto* page = Instantiate<ChestPage>("ChestPage", Build(R"({ "components": { "Canvas": {} } })"));
+    bool hasClosed = false;
+    page->Show(chests.GetChestReward("NoSuchCrate"), {page, [&hasClosed] { hasClosed = true; }});
+    EXPECT_TRUE(hasClosed);
+    EXPECT_FALSE(page->IsVisible());
+}
+
+}  // namespace
+}  // namespace game::chests

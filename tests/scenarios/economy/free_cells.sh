@@ -1,0 +1,61 @@
+# Each free cell pays once, counts down and is ready again later. The tab's badge and the reminders follow.
+. "$(dirname "$0")/../../support/scenario.sh"
+. "$(dirname "$0")/../../support/store.sh"
+
+amount=$(authored variables/store .freeMoneyAmount)
+longest=$(authored variables/store '[.freeMoneyInterval, .freeCrateInterval, .freeConsumableInterval] | max')
+minutes_left=$(authored variables/store '.freeMoneyInterval / 60 - 1')
+
+veteran 2
+play <<END
+$to_store
+until active StoreTab/Indicator 0
+adverts close
+$(buy FreeMoney)
+wait 1
+expect money 0
+adverts reward
+$(buy FreeMoney)
+$collect
+expect money $amount
+expect-text $minutes_left:5
+until inactive FreeMoney/AdViewParent 0
+$(buy FreeConsumable)
+$collect
+expect grenadeAmount 3
+until active StoreTab/Indicator 0
+$(buy FreeCrate)
+$close_chest
+until page StorePage
+until inactive StoreTab/Indicator 2
+background
+END
+expect_equal "the reminders" "$(jq '[.scheduled[] | select(.title | test("cash|money|crate"; "i"))] | length' "$data/notifications.json")" 2
+
+for cell in FreeMoney FreeConsumable FreeCrate; do
+    expect_exit 1 play <<END
+$to_store
+scroll-to $cell
+until active $cell/Countdown 1
+echo locked
+until tappable $cell 2
+END
+    expect_equal "$cell after a restart" "$(cat "$scratch/out")" locked
+done
+
+play <<END
+$to_store
+until inactive StoreTab/Indicator 0
+clock +$longest
+until active StoreTab/Indicator 2
+set money 0
+set grenadeAmount 0
+$(buy FreeMoney)
+$collect
+expect money $amount
+$(buy FreeConsumable)
+$collect
+expect grenadeAmount 3
+$(buy FreeCrate)
+until page ChestPage
+END
