@@ -4,6 +4,7 @@
 #include "economy/chests/reward_views.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
+#include "roster/agent_page/soldier_navbar_item.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/ui/currency/currency_view.h"
 #include "shell/ui/navigation/armory_page_navigation_item.h"
@@ -132,6 +133,7 @@ void ChestPage::Hide() {
     const ChestReward reward = std::exchange(_reward, {});
     std::exchange(_onHide, {})();
     HintAtUpgrade<ui::ArmoryPageNavigationItem>(reward, RewardType::Card);
+    HintAtUpgrade<agent_page::SoldierNavbarItem>(reward, RewardType::AgentCard);
 }
 
 void ChestPage::Clear() {

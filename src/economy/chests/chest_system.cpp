@@ -3,6 +3,7 @@
 #include "combat/agents/soldier_system.h"
 #include "combat/consumables/consumable_system.h"
 #include "combat/weapons/weapon_system.h"
+#include "roster/base/base_building_system.h"
 
 namespace game::chests {
 
@@ -45,6 +46,7 @@ std::shared_ptr<CardRewardData> NewCardRecord(const ItemSystem& system, const st
 
 void ChestSystem::Describe(Fields& fields) {
     fields.Shared("chestConfig", chestConfig);
+    fields.Shared("baseBuildingSystem", baseBuildingSystem);
     fields.Shared("openAnyChestEvent", openAnyChestEvent);
     fields.Shared("soldierSystem", soldierSystem);
     fields.Shared("weaponSystem", weaponSystem);
@@ -88,6 +90,9 @@ std::optional<ChestInfo> ChestSystem::GetChestInfo(const std::string& key) {
     ChestInfo chest{key};
     chest.money = GameRandom().Range(model->minMoney, model->maxMoney);
     chest.gold = GameRandom().Range(model->minGold, model->maxGold);
+    if (baseBuildingSystem->IsActive()) {
+        chest.baseResource = GameRandom().Range(model->minBaseResource, model->maxBaseResource);
+    }
     if (consumableSystem->consumableEnabled->Get()) RollConsumables(*model, chest);
     RollCards(*model, chest);
     return chest;

@@ -9,6 +9,9 @@
 namespace game::agents {
 class SoldierSystem;
 }
+namespace game::base {
+class BaseBuildingSystem;
+}
 namespace game::consumables {
 class ConsumableSystem;
 }
@@ -42,6 +45,7 @@ private:
     std::vector<ChestCardInfo> Candidates() const;
     std::shared_ptr<CardRewardData> DescribeCard(const ChestCardInfo& card) const;
 
+    base::BaseBuildingSystem* baseBuildingSystem = nullptr;
     EventChannel* openAnyChestEvent = nullptr;
     agents::SoldierSystem* soldierSystem = nullptr;
     weapons::WeaponSystem* weaponSystem = nullptr;

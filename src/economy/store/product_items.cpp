@@ -117,6 +117,9 @@ void PackProductItem::Take() {
 
 void WeaponProductItem::Describe(Fields& fields) {
     fields.Shared("weaponSystem", weaponSystem);
+    fields.Child("damageStat", damageStat);
+    fields.Child("fireRateStat", fireRateStat);
+    fields.Child("magazineStat", magazineStat);
     fields.Child("titleLabel", titleLabel);
     fields.Child("iconImage", iconImage);
     fields.Child("takeButton", takeButton);
@@ -129,6 +132,16 @@ void WeaponProductItem::Init(const weapons::WeaponModel& model, Callback<> onTak
     titleLabel->SetText(model.name);
     iconImage->sprite = Sprite::Find(model.iconPath);
     takeButton->onClick.Listen(this, &WeaponProductItem::Take);
+    SetStatInfo(true);
+}
+
+void WeaponProductItem::SetStatInfo(bool isAnimated) {
+    const auto limits = weaponSystem->GetMaxValues();
+    const auto [held, offered] =
+        weaponSystem->GetCompareData(weaponSystem->EquippedKey(_model->type).Get(), _model->key);
+    damageStat->Fill(held.damage, offered.damage, 0, limits.damage, isAnimated, false);
+    magazineStat->Fill(held.magazineSize, offered.magazineSize, 0, limits.magazineSize, isAnimated, false);
+    fireRateStat->Fill(held.fireRate, offered.fireRate, 0, limits.fireRate, isAnimated, false);
 }
 
 void WeaponProductItem::Take() {

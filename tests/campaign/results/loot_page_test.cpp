@@ -3,6 +3,7 @@
 #include "combat/agents/soldier_system.h"
 #include "combat/weapons/weapon_system.h"
 #include "economy/store/store_products.h"
+#include "platform/services/local/local_adverts.h"
 #include "platform/ui/ui.h"
 #include "shell/ads/ads_system.h"
 #include "tests/support/services_test.h"
@@ -31,8 +32,13 @@ TEST_F(LootPageTest, PresentsEachKnownLootInTurnAndEquipsOnlyTheOneOnShow) {
     weaponSystem.AddWeapon("regent");
     soldierSystem.AddSoldier("commando");
 
-    page->ShowLoots("", {WeaponLootData{"regent"}, {}, WeaponLootData{"unknown"}, SoldierLootData{"unknown"},
-                         ConsumableLootData{"unknown", 1}, SoldierLootData{"commando"}, GoldLootData{1500}});
+    page->ShowLoots("", {WeaponLootData{"regent"},
+                         {},
+                         WeaponLootData{"unknown"},
+                         SoldierLootData{"unknown"},
+                         ConsumableLootData{"unknown", 1},
+                         SoldierLootData{"commando"},
+                         GoldLootData{1500}});
 
     Click("EquipButton");
     EXPECT_EQ(weaponSystem.currentRifleKey->Get(), "regent");
@@ -55,10 +61,12 @@ TEST_F(LootPageTest, PicturesMoneyAsTheLargestPackThatItFills) {
 }
 
 TEST_F(LootPageTest, AWatchedVideoPaysTheMoneyOnceMoreAndCollectsIt) {
+    static_cast<LocalAdverts&>(Use<Adverts>()).SetOutcome(AdOutcome::Reward);
     Asset<ads::AdsSystem>().Init(*page);
+    RunFrames(2);
     page->ShowLoots("", {MoneyLootData{300, true}});
     Click("MultipleRewardedButton");
-    RunSeconds(20);
+    RunSeconds(1);
     EXPECT_EQ(Shared<IntVariable>("money").Get(), 300);
     EXPECT_FALSE(page);
 }

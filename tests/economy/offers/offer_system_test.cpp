@@ -40,7 +40,8 @@ TEST_F(OfferSystemTest, PromotesOnItsCadence) {
         int interval, mission;
         bool isQueued;
     };
-    for (const Case& each : {Case{5, 12, true}, {5, 13, false}, {5, 2, true}, {0, 7, true}, {0, 12, false}, {-1, 9, true}}) {
+    for (const Case& each :
+         {Case{5, 12, true}, {5, 13, false}, {5, 2, true}, {0, 7, true}, {0, 12, false}, {-1, 9, true}}) {
         offers.PopupOfferList.clear();
         offers.config->offers[0].promoteInterval = each.interval;
         mission.Set(each.mission);
@@ -80,7 +81,8 @@ TEST_F(OfferSystemTest, GrantsOnlyALiveOfferOnceAndTakesItOffTheQueue) {
 
 TEST_F(OfferSystemTest, LoadsOnlyOffersWithARowAndNeverTheStarterPack) {
     offers.config->offers.push_back({.offerKey = "starter_pack"});
-    save::Records::Save(OfferSystem::SaveKey, std::vector<OfferModel>{{"gone"}, {"starter_pack"}, {"gun"}, {"gun"}}, false);
+    save::Records::Save(OfferSystem::SaveKey, std::vector<OfferModel>{{"gone"}, {"starter_pack"}, {"gun"}, {"gun"}},
+                        false);
     offers.LoadData();
     EXPECT_THAT(offers.availableOffers->Items(), testing::ElementsAre(testing::Field(&OfferModel::offerKey, "gun")));
 }

@@ -36,7 +36,8 @@ TEST_F(ListWidgetsTest, ALockedCellCannotBeSelectedUnlessItIsOnOffer) {
     auto* cell = Instantiate<ScrollUIItem>("widgets/list_cell", canvas);
     for (const bool isOffer : {false, true}) {
         bool isSelected = false;
-        cell->Init({.key = "gun", .isOffer = isOffer, .unlockLevelCount = 3}, {cell, [&isSelected] { isSelected = true; }});
+        cell->Init({.key = "gun", .isOffer = isOffer, .unlockLevelCount = 3},
+                   {cell, [&isSelected] { isSelected = true; }});
         cell->Get<Button>()->OnClick();
         EXPECT_EQ(isSelected, isOffer);
     }
@@ -44,7 +45,8 @@ TEST_F(ListWidgetsTest, ALockedCellCannotBeSelectedUnlessItIsOnOffer) {
 
 TEST_F(ListWidgetsTest, ATabStripReportsOnlyChanges) {
     Object* strip = Build(R"({ "template": "widgets/tab_strip",
-                               "children": [ { "template": "widgets/tab" }, { "template": "widgets/tab" } ] })", canvas);
+                               "children": [ { "template": "widgets/tab" }, { "template": "widgets/tab" } ] })",
+                          canvas);
     std::vector<int> reported;
     strip->Get<TabButtonGroup>()->onSwitched.Listen(strip, [&reported](int index) { reported.push_back(index); });
     for (const int tab : {0, 1, 1, 0}) strip->Child(tab)->Get<Button>()->OnClick();

@@ -11,7 +11,7 @@ veteran 2 "$price"
 money=$(play <<END
 $to_store
 $(buy LargeCrate)
-expect-text "Not enough gold"
+expect-text Not enough gold
 expect gold $price
 $(buy MediumCrate)
 wait 2

@@ -18,6 +18,7 @@ adverts reward
 $(buy FreeMoney)
 $collect
 expect money $amount
+wait 2
 expect-text $minutes_left:5
 until inactive FreeMoney/AdViewParent 0
 $(buy FreeConsumable)

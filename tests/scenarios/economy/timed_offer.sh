@@ -1,27 +1,27 @@
 # An offer starts, pops up at its cadence, expires, renews, and can be taken only once.
-. "$(dirname "$0")/../../support/scenario.sh"
+. "$(dirname "$0")/../../support/skirmish.sh"
 . "$(dirname "$0")/../../support/store.sh"
 
 offer() { authored data/systems/OfferConfig ".offers[] | select(.offerKey == \"premium_pack\").$1"; }
 expiry() { saved offer_data '.[0].expireDate[:10]'; }
 remote_config '{"S_OFFER_CONFIG":"{\"OfferConfig\":[{\"OfferKey\":\"premium_pack\",\"StartLevel\":1,\"Frequency\":3}]}"}'
 
-win='tap MissionPage.playButton
-advance-to AimButtonView
-fight head'
-# Declining an offer that pops up unasked would hide it, so the pages are looked at as soon as the menu is back.
+small_missions=$(skirmish Rifle | grep '^mission')
+win="$deploy
+fight head"
 popped_up='advance-to WeaponOfferPage/SkipButton
 expect-text Skip
 tap WeaponOfferPage/SkipButton'
 
 veteran 1
 play --now 2026-01-05T12:00:00 <<END
+$small_missions
 advance-to MissionPage.playButton
 expect availableOffers []
 $win
 $popped_up
 advance-to MissionPage.playButton
-expect-text "Premium Pack"
+expect-text Premium Pack
 
 # The countdown goes on after a change of tabs.
 tap StoreTab
@@ -37,14 +37,15 @@ END
 expect_equal "the expiry" "$(expiry)" 2026-01-06
 
 # It is renewed at a start-up, and pops up at every one. After a win it does so only at mission 4, 7, 10...
-play --now 2026-01-09T12:00:00 <<END
+for exit_code in 1 0; do
+    expect_exit $exit_code play --now 2026-01-09T12:00:00 <<END
+$small_missions
 $popped_up
-advance-to MissionPage.playButton
-$win
-advance-to MissionPage.playButton without WeaponOfferPage
 $win
 $popped_up
 END
+done
+expect_saved progression_data .currentMissionIndex 4
 expect_equal "the renewed expiry" "$(expiry)" 2026-01-10
 
 # All of it is saved at the tap.
@@ -61,7 +62,7 @@ expect_saved store_save_data .hasNoAds true
 expect_saved player_data ".money > $(offer money) and .money < 2 * $(offer money) and .gold >= $(offer gold)" true
 expect_saved weapon_data "[.availableWeapons[].key, .unlockedWeaponKeys[] | select(. == \"$(offer weaponKey)\")] | length" 2
 play --now 2026-01-09T14:00:00 <<END
-advance-to MissionPage.playButton without WeaponOfferPage
+advance-to MissionPage.playButton
 expect availableOffers []
 END
 

@@ -55,6 +55,24 @@ PLAYTEST_COMMAND("until tappable", "Component.field|PATH [SECONDS]") {
     driver.RunUntil(isTappable, arguments.Number(Driver::DefaultTimeout), name + " to be tappable");
 }
 
+static void RunUntilActive(Driver& driver, Arguments& arguments, bool isActive) {
+    const std::string name = arguments.Word();
+    const auto holds = [&] {
+        const std::vector<Object*> found = FindElements(name);
+        return !found.empty() && std::ranges::any_of(found, &Object::IsActive) == isActive;
+    };
+    driver.RunUntil(holds, arguments.Number(Driver::DefaultTimeout),
+                    name + (isActive ? " to be active" : " to be inactive"));
+}
+
+PLAYTEST_COMMAND("until active", "PATH [SECONDS]") {
+    RunUntilActive(driver, arguments, true);
+}
+
+PLAYTEST_COMMAND("until inactive", "PATH [SECONDS]") {
+    RunUntilActive(driver, arguments, false);
+}
+
 PLAYTEST_COMMAND("press", "X Y") {
     Use<Pointer>().Press(ReadPoint(arguments));
     driver.Step();
