@@ -1,0 +1,78 @@
+# Building a base, and its income.
+. "$(dirname "$0")/../../support/roster.sh"
+
+first=$(authored variables/roster .baseBuildingStartLevel)
+design() { authored data/systems/BaseBuildingSystem ".baseConfigs[0].$1"; }
+total=$((8 * $(design childPrice))) rate=$(design generateRewardAmount) cap=$(design maximumReward)
+hold='press 720 520'
+open='tap BaseButton
+until page BaseBuildingPage'
+
+# A won mission pays building resource, and the page that follows is left only once that is spent.
+new_player "$first"
+play <<END
+$menu
+$start
+$win
+expect baseBuildingCurrency >0
+advance-to BaseBuildingFillButton.touchArea
+until page PointerView
+$hold
+until tappable BaseBuildingPage.continueButton 10
+release
+expect baseBuildingCurrency 0
+tap BaseBuildingFillButton.touchArea
+expect-text "Not Enough Resources!"
+tap BaseBuildingFillButton.rewardedResourceButton
+until var baseBuildingCurrency 3000
+tap BaseBuildingPage.continueButton
+until page MissionPage
+until hidden PointerView
+END
+
+# Holding completes the base and takes no more than it needs.
+new_player "$first"
+save BaseBuildingSaveData "{\"baseBuildingCurrency\":$((total + 7)),\"nextRewardTime\":\"2026-01-05T12:00:00\"}"
+play --now 2026-01-05T12:10:00 <<END
+$menu
+$open
+$hold
+until var baseBuildingCurrency 7 15
+wait 3
+release
+expect baseBuildingCurrency 7
+expect-text "Base 2"
+expect-model bases/airfield/ground
+expect-fits
+
+# The first base pays for the minutes since the game was first started.
+expect baseStoredIncome $((10 * rate))
+clock +300
+wait 1
+expect baseStoredIncome $((15 * rate))
+tap BaseBuildingStorage.openRewardPanelButton
+until page BaseIncomeRewardPage
+tap BaseIncomeRewardPage.collectRewardButton
+expect money $((15 * rate))
+until hidden BaseIncomeRewardPage
+tap BaseBuildingStorage.openRewardPanelButton
+expect-text "No income"
+
+clock +864000
+wait 10
+expect baseStoredIncome $cap
+tap BaseBuildingStorage.openRewardPanelButton
+until page BaseIncomeRewardPage
+adverts close
+tap BaseIncomeRewardPage.collectDoubleRewardButton
+wait 1
+expect baseStoredIncome $cap
+adverts reward
+tap BaseIncomeRewardPage.collectDoubleRewardButton
+until hidden BaseIncomeRewardPage
+tap BaseBuildingPage.previousBaseButton
+expect-model bases/camp/ground
+kill
+END
+expect_saved player_data .money $((15 * rate + 2 * cap))
+expect_saved BaseBuildingSaveData '[.currentBase.key, .currentBase.ID, .rewardAmount]' '["airfield",1,0]'

@@ -1,0 +1,43 @@
+# The loadout's shortcuts, and the advice to upgrade.
+. "$(dirname "$0")/../../support/roster.sh"
+
+new_player 1
+play <<END
+$(skirmish Sniper | grep '^mission')
+advance-to MissionPage.playButton
+expect-fits
+expect-text "Sniper rifle"
+tap LoadoutPanelView.soldierItem
+tap LoadoutPanelView.medkitItem
+until hidden SoldierPage 0
+until hidden StorePage 0
+tap LoadoutPanelView.weaponItem
+until page ArmoryPage
+until hidden LoadoutPanelView
+expect-model weapons/heron
+tap MissionTab
+until page LoadoutPanelView
+remote B_LOADOUT_ENABLED false
+until hidden LoadoutPanelView 2
+END
+
+# With his first rifle this late in the campaign, he is warned once on each visit to the tab.
+new_player 65
+play <<END
+$menu
+tap LoadoutPanelView.grenadeItem
+until tappable StorePage.backButton
+tap StorePage.backButton
+until tappable MissionPage.playButton
+tap MissionPage.playButton
+until page UpgradeSuggestionPage
+expect-fits
+tap UpgradeSuggestionPage.upgradeButton
+until page ArmoryPage
+tap MissionTab
+until tappable MissionPage.playButton
+tap MissionPage.playButton
+until tappable UpgradeSuggestionPage.playButton
+tap UpgradeSuggestionPage.playButton
+until page LoadingPanel
+END

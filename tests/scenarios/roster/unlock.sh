@@ -1,0 +1,68 @@
+# Winning unlocks the next weapon.
+. "$(dirname "$0")/../../support/roster.sh"
+
+# win_to PERCENT: a mission, and the unlock page after it.
+win_to() {
+    printf '%s\n' "$start" "$win" 'until page WeaponUnlockPage' "expect-text $(($1 - 20))%" 'wait 1.2' "expect-text $1%"
+}
+back='advance-to MissionPage.playButton'
+
+# Five wins, across a restart. The first weapon is free, and is left for the player to equip.
+new_player 1
+play <<END
+$menu
+$(win_to 20)
+$back
+$(win_to 40)
+kill
+END
+play <<END
+$menu
+$(win_to 60)
+$back
+$(win_to 80)
+$back
+$(win_to 100)
+until tappable WeaponUnlockPage.activeContinueButton
+expect-fits
+expect equipTutorial true
+expect currentRifleKey wren
+END
+expect_saved weapon_data '[.weaponUnlockStep, .availableWeapons[3].key, .unlockedWeaponKeys[3:]]' '[0,"terrier",["terrier"]]'
+
+# nearly_unlocked [MONEY]
+nearly_unlocked() {
+    new_player 1 "${1:-0}"
+    save weapon_data '{"weaponUnlockStep":80,"availableWeapons":[{"key":"terrier"}]}'
+}
+
+# Later ones cost their price,
+nearly_unlocked
+play <<END
+$menu
+$(win_to 100)
+until tappable WeaponUnlockPage.buyButton
+set money 0
+tap WeaponUnlockPage.buyButton
+expect-text "Not enough money"
+set money $(weapon longacre .price)
+tap WeaponUnlockPage.buyButton
+tap WeaponUnlockPage.equipButton
+kill
+END
+expect_saved player_data .money 0
+expect_saved weapon_data .currentSniperKey longacre
+
+# or a video.
+nearly_unlocked
+play <<END
+$menu
+set shouldUnlockWeaponWithRV true
+$(win_to 100)
+until tappable WeaponUnlockPage.unlockWithRVButton
+tap WeaponUnlockPage.unlockWithRVButton
+until tappable WeaponUnlockPage.continueButton
+$back
+END
+expect_saved weapon_data '[.currentSniperKey, .availableWeapons[-1].key]' '["heron","longacre"]'
+expect_events 1 '.name == "Weapon_Unlock:progression:3:longacre"'
