@@ -89,7 +89,8 @@ TEST_F(ArmoryTest, TheAdvisedDamageGrowsWithTheCampaign) {
 }
 
 TEST_F(ArmoryTest, ATableReplacesTheLevelsOfTheWeaponsItNames) {
-    Object* cell = Build(R"({ "components": { "UpgradeCardItem": {}, "WeaponDataParser": { "jsonFile": { "WeaponStatsList": [
+    Object* cell =
+        Build(R"({ "components": { "UpgradeCardItem": {}, "WeaponDataParser": { "jsonFile": { "WeaponStatsList": [
         { "WeaponName": "Wren Mk II", "UpgradeStats": [[1, 1, 1], [2, 2, 2]] }, { "WeaponName": "heron", "UpgradeStats": [[1, 1, 1]] },
         { "WeaponName": "Wren Mk II", "UpgradeStats": [{ "damage": 9, "magazineSize": 8, "fireRate": 7 }] } ] } } },
       "children": [ { "name": "WeaponNameLabel", "components": { "Text": {} } }, { "name": "AmountLabel", "components": { "Text": {} } },

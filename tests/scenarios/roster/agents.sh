@@ -10,7 +10,7 @@ new_player $((first - 1))
 play <<END
 $menu
 tap SoldierTab
-expect-text "1 mission"
+expect-text 1 mission
 until hidden SoldierPage 0
 END
 
@@ -23,7 +23,7 @@ expect agentOnboarding false
 tap partisan
 expect-model figures/agent_partisan
 tap SoldierPage.buyButton
-expect-text "Not enough gold"
+expect-text Not enough gold
 set gold $(agent partisan .price)
 tap SoldierPage.buyButton
 kill

@@ -15,7 +15,7 @@ $menu
 $open
 expect-fits
 tap UpgradeView.cardButton
-expect-text "Not enough cards"
+expect-text Not enough cards
 scroll-to badger
 tap badger
 expect-model weapons/wren
@@ -39,11 +39,11 @@ expect money 0
 adverts close
 tap UpgradeView.rewardedButton
 wait 1
-expect-text "Lv. 2"
+expect-text Lv. 2
 adverts reward
 tap UpgradeView.rewardedButton
 wait 1
-expect-text "Lv. 3"
+expect-text Lv. 3
 tap wren
 tap ArmoryTabView.equipButton
 expect currentRifleKey wren
@@ -54,6 +54,7 @@ wait 1
 $start
 expect-model weapons/terrier
 expect bulletCount $(weapon terrier '.upgradeStats[2][1]')
+fight head until currentKillCount 1
 expect shotDamage $(weapon terrier '.upgradeStats[2][0]')
 END
 expect_events 1 ".itemId == \"weapon_upgrade\" and .amount == $upgrade and .balance == 0"

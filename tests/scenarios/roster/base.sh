@@ -22,7 +22,7 @@ until tappable BaseBuildingPage.continueButton 10
 release
 expect baseBuildingCurrency 0
 tap BaseBuildingFillButton.touchArea
-expect-text "Not Enough Resources!"
+expect-text Not Enough Resources!
 tap BaseBuildingFillButton.rewardedResourceButton
 until var baseBuildingCurrency 3000
 tap BaseBuildingPage.continueButton
@@ -41,7 +41,7 @@ until var baseBuildingCurrency 7 15
 wait 3
 release
 expect baseBuildingCurrency 7
-expect-text "Base 2"
+expect-text Base 2
 expect-model bases/airfield/ground
 expect-fits
 
@@ -56,7 +56,7 @@ tap BaseIncomeRewardPage.collectRewardButton
 expect money $((15 * rate))
 until hidden BaseIncomeRewardPage
 tap BaseBuildingStorage.openRewardPanelButton
-expect-text "No income"
+expect-text No income
 
 clock +864000
 wait 10

@@ -6,7 +6,7 @@ play <<END
 $(skirmish Sniper | grep '^mission')
 advance-to MissionPage.playButton
 expect-fits
-expect-text "Sniper rifle"
+expect-text Sniper rifle
 tap LoadoutPanelView.soldierItem
 tap LoadoutPanelView.medkitItem
 until hidden SoldierPage 0

@@ -44,7 +44,7 @@ $(win_to 100)
 until tappable WeaponUnlockPage.buyButton
 set money 0
 tap WeaponUnlockPage.buyButton
-expect-text "Not enough money"
+expect-text Not enough money
 set money $(weapon longacre .price)
 tap WeaponUnlockPage.buyButton
 tap WeaponUnlockPage.equipButton
