@@ -1,5 +1,6 @@
 #include "tools/playtest/fighter.h"
 
+#include "campaign/tutorials/lesson_guide.h"
 #include "combat/hud/aim_button_view.h"
 #include "combat/machine_gun/machine_gun_controller.h"
 #include "combat/player/aim_drag.h"
@@ -148,6 +149,10 @@ private:
 
     /// To be exposed without shooting, it looks at the sky above its cover.
     std::optional<Sighting> Look() {
+        if (game::ui::PanelManager::Find<game::hud::AimButtonView>()->IsForceHidden()) {
+            // A lesson keeps the button back until its target has been found.
+            if (const Object* head = game::tutorials::FirstTargetHead()) return Sighting{head->Position(), false};
+        }
         if (_style != FightStyle::Exposed) return _spotter.Look(Eye());
         if (_state.Get() == CharacterState::MachineGunIdle) return std::nullopt;
         constexpr Vec3 Sky{0, 50, 300};

@@ -1,6 +1,8 @@
 #include "campaign/chapters/chapter_manager.h"
 
 #include "campaign/levels/level_controller.h"
+#include "campaign/levels/progression_manager.h"
+#include "campaign/tutorials/tutorial_page.h"
 #include "combat/player/player_controller.h"
 #include "combat/weapons/weapon_system.h"
 #include "platform/camera/virtual_camera.h"
@@ -22,12 +24,17 @@ namespace {
 
 constexpr float LoadingHideDelay = 0.2F;
 
+Routine ShowIntroCard(std::string dateKey, std::string placeKey) {
+    co_await ui::PanelManager::Get<tutorials::TutorialPage>()->Show(Translate(dateKey), Translate(placeKey));
+}
+
 }  // namespace
 
 using level_flow::GlobalBinder;
 
 void ChapterManager::Describe(Fields& fields) {
     fields.Require("gameSceneRef", gameSceneRef);
+    fields.Require("tutorialSceneRef", tutorialSceneRef);
     fields.Shared("chapterConfig", chapterConfig);
     fields.Shared("saveLoadManager", saveLoadManager);
     fields.Shared("musicSystem", musicSystem);
@@ -39,6 +46,7 @@ void ChapterManager::Describe(Fields& fields) {
     fields.Shared("missionComplete", missionComplete);
     fields.Shared("isPlaying", isPlaying);
     fields.Shared("isInterstitialOnGameStart", isInterstitialOnGameStart, "InterstitialOnGameStart");
+    fields.Shared("NewTutorialEnabled", NewTutorialEnabled);
     fields.Shared("money", money);
     fields.Shared("completedMissionCount", completedMissionCount);
     fields.Shared("currentMissionIndex", currentMissionIndex);
@@ -64,6 +72,7 @@ ui::LoadingPanel& ChapterManager::Loading() {
 }
 
 void ChapterManager::PlayProgressionLevel() {
+    _isTutorialLevel = false;
     CurrentLevelInfo = GetLevelInfo();
     const auto [chapterIndex, levelIndex, isUniq] = CurrentLevelInfo;
     _levelConfig = &chapterConfig->GetLevelConfig(chapterIndex, levelIndex, isUniq);
@@ -74,6 +83,27 @@ void ChapterManager::PlayProgressionLevel() {
     if (isInterstitialOnGameStart->Get()) adsSystem->ShowProgressionLevelInterstitial(currentMissionIndex->Get());
 }
 
+void ChapterManager::PlayTutorialLevel() {
+    _isTutorialLevel = true;
+    CurrentChapter = nullptr;
+    Begin(TutorialSceneLoad());
+}
+
+Routine ChapterManager::TutorialSceneLoad() {
+    const bool hasBooted = Use<Scenes>().At(0).Name() == "LoginScene";
+    co_await LoadGameScene();
+    if (hasBooted) co_await DownloadScene(tutorialSceneRef);
+    CurrentLevelController = FindObjectWithTag("Level")->Get<levels::LevelController>();
+    co_await NextFrame();
+    currentWeaponType->Set(CurrentLevelController->WeaponToUse);
+    Loading().Hide(LoadingHideDelay);
+    co_await ShowIntroCard("training_date", "training_camp");
+
+    CurrentLevelController->Init();
+    levelCreateEvent->Raise(currentMissionIndex->Get());
+    level_flow::GameManager::Instance()->Play();
+}
+
 void ChapterManager::Play(ChapterItem& chapter) {
     Begin(NextScene(&chapter));
 }
@@ -82,6 +112,7 @@ Routine ChapterManager::NextScene(ChapterItem* chapter) {
     CurrentChapter = chapter;
     co_await SceneLoad(chapter->sceneRef);
     player::PlayerController::Instance()->farCamera->SetEnabled(true);
+    if (auto* popUps = levels::ProgressionManager::Instance()) co_await popUps->BeforeLevelProgression();
     level_flow::GameManager::Instance()->Play();
     GlobalBinder::Instance()->bannerVisibility->Set(true);
 }
@@ -100,6 +131,9 @@ Routine ChapterManager::SceneLoad(std::string sceneRef) {
     }
     currentWeaponType->Set(CurrentLevelController->WeaponToUse);
     Loading().Hide(LoadingHideDelay);
+    if (currentMissionIndex->Get() == 0 && NewTutorialEnabled->Get()) {
+        co_await ShowIntroCard("normandy_date", "normandy_landing");
+    }
 
     GlobalBinder::Instance()->maxHeadshotCount->Set(0);
     GlobalBinder::Instance()->totalKillCount->Set(0);

@@ -40,6 +40,8 @@ public:
     int CurrentLevelID() const { return SaturatingAdd(currentMissionIndex->Get(), 1); }
 
     void PlayProgressionLevel();
+    /// The training of a new player. It belongs to no chapter, and winning it leads straight into the first mission.
+    void PlayTutorialLevel();
     /// The level that was last chosen, in that chapter's environment.
     void Play(ChapterItem& chapter);
 
@@ -47,7 +49,7 @@ public:
     void RestartLevel();
     void BackToMenu(bool isCompleted);
 
-    /// These three describe the level that was started last.
+    /// These three describe the level that was started last; the training has no chapter.
     ChapterItem* CurrentChapter = nullptr;
     LevelInfo CurrentLevelInfo;
     Ref<levels::LevelController> CurrentLevelController;
@@ -62,6 +64,7 @@ private:
     Routine LoadGameScene();
     Routine DownloadScene(std::string sceneRef);
     Routine LoadLevelTemplate();
+    Routine TutorialSceneLoad();
 
     void LevelComplete();
     void RaiseDifficultyIfDue(const LevelInfo& won) const;
@@ -71,6 +74,7 @@ private:
     /// `unlockStep` is the step from before the mission.
     static Routine ShowWeaponUnlockPage(std::string unlockWeaponKey, int unlockStep);
     Routine Reload();
+    Routine AfterTraining();
     Routine ReturnToMenu(bool isCompleted);
     Routine ClearScenes();
     Routine UnloadLevelScenes();
@@ -80,13 +84,14 @@ private:
     audio::MusicSystem* musicSystem = nullptr;
     weapons::WeaponSystem* weaponSystem = nullptr;
     ads::AdsSystem* adsSystem = nullptr;
-    std::string gameSceneRef;
+    std::string gameSceneRef, tutorialSceneRef;
     IntEventChannel* levelCreateEvent = nullptr;
     EventChannel* levelCompletedEvent = nullptr;
     EventChannel* backToMenuEvent = nullptr;
     BoolVariable* missionComplete = nullptr;
     BoolVariable* isPlaying = nullptr;
     BoolVariable* isInterstitialOnGameStart = nullptr;
+    BoolVariable* NewTutorialEnabled = nullptr;
     IntVariable* money = nullptr;
     IntVariable* completedMissionCount = nullptr;
     IntVariable* currentMissionIndex = nullptr;
@@ -96,6 +101,7 @@ private:
     const LevelConfig* _levelConfig = nullptr;
     LoadHandle _gameScene, _chapterScene;
     RoutineHandle _stretch;
+    bool _isTutorialLevel = false;
 };
 
 }  // namespace game::chapters

@@ -1,4 +1,5 @@
 #include "campaign/chapters/chapter_manager.h"
+#include "campaign/levels/progression_manager.h"
 #include "campaign/mission_menu/mission_page.h"
 #include "campaign/results/result_panel.h"
 #include "combat/weapons/weapon_system.h"
@@ -39,9 +40,20 @@ void ChapterManager::LevelCompleted() {
     musicSystem->StopAmbienceSound();
     isPlaying->Set(false);
     levelCompletedEvent->Raise();
-    LevelComplete();
-    missionComplete->Set(true);
+    if (_isTutorialLevel) {
+        Begin(AfterTraining());
+    } else {
+        LevelComplete();
+        missionComplete->Set(true);
+    }
     saveLoadManager->Save();
+}
+
+Routine ChapterManager::AfterTraining() {
+    co_await NextFrame();
+    co_await ClearScenes();
+    co_await NextFrame();
+    PlayProgressionLevel();
 }
 
 void ChapterManager::LevelComplete() {
@@ -116,6 +128,7 @@ Routine ChapterManager::Reload() {
     Loading().Show();
     co_await Seconds(CoverDelay);
     co_await UnloadLevelScenes();
+    if (_isTutorialLevel) co_return PlayTutorialLevel();
     co_await SceneLoad(CurrentChapter->sceneRef);
     Loading().Hide(RevealDelay);
     level_flow::GameManager::Instance()->Play();
@@ -135,6 +148,7 @@ Routine ChapterManager::ReturnToMenu(bool isCompleted) {
     if (!isCompleted) co_return;
 
     Asset<offers::OfferSystem>().CheckPromoteOffers(false);
+    co_await levels::ProgressionManager::Instance()->AfterLevelProgression();
     ShowMissionTab();
     co_await mission_menu::MissionPage::ShowUpsell(false);
 }

@@ -1,6 +1,7 @@
 #include "campaign/levels/base_defense_level_controller.h"
 #include "campaign/levels/sub_step.h"
 #include "combat/enemies/enemy_controller.h"
+#include "combat/machine_gun/machine_gun_controller.h"
 
 namespace game::levels {
 
@@ -8,9 +9,20 @@ namespace game::levels {
 class BaseDefenseSubStep final : public SubStep {
 public:
     void Init() override {}
-    void Begin() override {}
-    void Arrive() override {}
-    bool IsDone() override { return !_level->CurrentWave(); }
+
+    void Begin() override {
+        if (auto* gun = MachineGun()) gun->Begin();
+    }
+
+    void Arrive() override {
+        if (auto* gun = MachineGun()) gun->Active();
+    }
+
+    bool IsDone() override {
+        if (_level->CurrentWave()) return false;
+        if (auto* gun = MachineGun()) gun->Passive();
+        return true;
+    }
 
     std::vector<Ref<enemies::EnemyController>> Targets() const override {
         std::vector<Ref<enemies::EnemyController>> placed;

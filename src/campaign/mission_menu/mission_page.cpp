@@ -1,6 +1,11 @@
 #include "campaign/mission_menu/mission_page.h"
 
 #include "campaign/chapters/chapter_manager.h"
+#include "campaign/energy/energy_store_page.h"
+#include "campaign/energy/energy_system.h"
+#include "campaign/energy/energy_view.h"
+#include "campaign/mission_menu/progression_map_view.h"
+#include "shell/ui/line_info_manager.h"
 #include "campaign/results/chapter_progress_panel.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
@@ -27,6 +32,12 @@ void MissionPage::Describe(Fields& fields) {
     fields.Child("settingsButton", settingsButton);
     fields.Child("missionNumberText", missionNumberText);
     fields.Child("progressPanel", progressPanel);
+    fields.Child("mapView", mapView, "Map");
+    fields.Child("energyCostContainer", energyCostContainer, "EnergyCost");
+    fields.Child("playEnergyCostText", playEnergyCostText, "EnergyCost/Label");
+    fields.Shared("energySystem", energySystem);
+    fields.Shared("playEnergyCost", playEnergyCost);
+    fields.Shared("currentMissionIndex", currentMissionIndex);
     fields.Shared("missionComplete", missionComplete);
 }
 
@@ -40,12 +51,17 @@ void MissionPage::Show() {
     Asset<trial::TryWeaponSystem>().DisableLastTriedWeapon();
     if (IsVisible()) return;
 
+    const bool usesEnergy = energySystem->energySystemEnabled->Get();
+    energyCostContainer->SetActive(usesEnergy);
+    playEnergyCostText->SetText(FormatText("-{0}", playEnergyCost->Get()));
+    mapView->Progression(false);
     const ChapterManager& campaign = *ChapterManager::Instance();
     missionNumberText->SetText(FormatText("{0}", campaign.CurrentLevelID()));
     progressPanel->Init(campaign.GetLevelInfo(), campaign.GetChapterItem());
     View().Show();
     PanelManager::Get<loadout::LoadoutPanelView>()->Show();
     PanelManager::Get<ui::CurrencyView>()->Show();
+    if (usesEnergy) PanelManager::Get<energy::EnergyView>()->Show();
 }
 
 void MissionPage::Hide() {
@@ -55,6 +71,10 @@ void MissionPage::Hide() {
 
 void MissionPage::ButtonPlay() {
     audio::SoundManager::PlaySoundEffect("ui_click");
+    if (!energySystem->CanAfford(playEnergyCost->Get())) {
+        ui::LineInfoManager::Show(Translate("not_enough_energy"));
+        return PanelManager::Get<energy::EnergyStorePage>()->Show();
+    }
     const loadout::UpgradeSuggestion advice = Asset<loadout::UpgradeSuggestionSystem>().CheckUpgradeSuggestion();
     if (!advice.suggest || !std::exchange(_isFirstSuggest, false)) return Play();
     PanelManager::Get<loadout::UpgradeSuggestionPage>()->Show(advice.weaponKey, advice.requiredDamage,
@@ -62,6 +82,7 @@ void MissionPage::ButtonPlay() {
 }
 
 void MissionPage::Play() {
+    energySystem->Spend(playEnergyCost->Get());
     Hide();
     PanelManager::Get<ui::LoadingPanel>()->Show();
     PanelManager::Get<ui::NavigationBarView>()->Hide();
@@ -75,6 +96,9 @@ void MissionPage::ClickSettingsPageButton() {
 void MissionPage::MapProgression() {
     if (!missionComplete->Get()) return;
     missionComplete->Set(false);
+    const ChapterManager& campaign = *ChapterManager::Instance();
+    const chapters::LevelInfo won = campaign.GetLevelInfo(true, currentMissionIndex->Get() - 1);
+    mapView->Progression(won.chapterIndex != campaign.GetLevelInfo().chapterIndex);
 }
 
 }  // namespace game::mission_menu

@@ -6,11 +6,16 @@ namespace platform {
 class Button;
 class Text;
 }  // namespace platform
+namespace game::energy {
+class EnergySystem;
+}
 namespace game::results {
 class ChapterProgressPanel;
 }
 
 namespace game::mission_menu {
+
+class ProgressionMapView;
 
 /// The home screen of the menu. Every visit to its tab makes a new one.
 class MissionPage final : public ui::Page {
@@ -36,6 +41,12 @@ private:
     Ref<Button> playButton, settingsButton;
     Ref<Text> missionNumberText;
     Ref<results::ChapterProgressPanel> progressPanel;
+    Ref<ProgressionMapView> mapView;
+    Ref<Object> energyCostContainer;
+    Ref<Text> playEnergyCostText;
+    energy::EnergySystem* energySystem = nullptr;
+    IntVariable* playEnergyCost = nullptr;
+    IntVariable* currentMissionIndex = nullptr;
     BoolVariable* missionComplete = nullptr;
     bool _isFirstSuggest = true;
 };

@@ -1,4 +1,5 @@
 #include "campaign/mission_menu/mission_page.h"
+#include "campaign/tutorials/tutorial_system.h"
 #include "economy/offers/offer_page.h"
 #include "economy/offers/offer_system.h"
 #include "economy/store/no_ads.h"
@@ -59,6 +60,7 @@ Routine RunQueue([[maybe_unused]] ui::NavigationBarView& menu, bool isLogin) {
 
     co_await Until([] { return VisibleMissionPage() != nullptr; });
     VisibleMissionPage()->MapProgression();
+    co_await Asset<tutorials::TutorialSystem>().ShowTutorials();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetForceHideState(bool forceHide);
+    bool IsForceHidden() const { return _forceHide; }
 
     Ref<PointerArea> aimTrigger;
 

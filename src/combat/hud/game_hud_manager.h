@@ -18,11 +18,12 @@ public:
     void Show();
     void Hide() { View().Hide(); }
 
+    Ref<Button> pauseButton;
+
 private:
     void OnCreate() override;
     void OnBulletTime(bool isOn);
 
-    Ref<Button> pauseButton;
     BoolVariable* isArrowOnAir = nullptr;
     BoolVariable* isPlaying = nullptr;
     BoolVariable* isBulletTime = nullptr;

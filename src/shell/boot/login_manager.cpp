@@ -64,10 +64,12 @@ Routine LoginManager::StartUp() {
     abTestSystem->SetConfigs();
     for (System* system : systems) system->Init(*this);
 
-    if (currentMissionIndex->Get() == 0) {
-        chapters::ChapterManager::Instance()->PlayProgressionLevel();
-    } else {
+    if (currentMissionIndex->Get() != 0) {
         co_await OpenMenu();
+    } else if (NewTutorialEnabled->Get()) {
+        chapters::ChapterManager::Instance()->PlayTutorialLevel();
+    } else {
+        chapters::ChapterManager::Instance()->PlayProgressionLevel();
     }
 }
 

@@ -1,0 +1,130 @@
+#include "campaign/tutorials/tutorial_system.h"
+
+#include "campaign/mission_menu/mission_page.h"
+#include "combat/agents/soldier_system.h"
+#include "combat/weapons/weapon_system.h"
+#include "platform/ui/ui.h"
+#include "roster/agent_page/soldier_page.h"
+#include "roster/armory/armory_page.h"
+#include "roster/armory/armory_tab_view.h"
+#include "shell/remote_config/dvr.h"
+#include "shell/ui/pointer_view.h"
+
+namespace game::tutorials {
+
+REGISTER_ASSET(TutorialSystem);
+
+using mission_menu::MissionPage;
+using ui::NavigationBarView;
+using ui::PanelManager;
+using ui::PointerView;
+
+namespace {
+
+constexpr float TutorialInitializeDelay = 0.2F;
+
+bool IsOpen(const ui::Page* page) {
+    return page && page->IsVisible();
+}
+
+/// Keeps the pointer on `target`, also while that scrolls, until the page is left or the player has done it.
+Routine Guide(Ref<ui::Page> page, Ref<Object> target, std::function<bool()> isDone) {
+    while (IsOpen(page) && target && !isDone()) {
+        PanelManager::Get<PointerView>()->Point(*target);
+        co_await NextFrame();
+    }
+}
+
+Routine IntroducePointer() {
+    PanelManager::Get<PointerView>()->ShowOnCenter();
+    co_await Seconds(TutorialInitializeDelay);
+}
+
+Routine LeadToPlayButton() {
+    const Ref<NavigationBarView> bar = PanelManager::Get<NavigationBarView>();
+    co_await Guide(bar, bar->missionItemPointTarget, [] { return IsOpen(PanelManager::Find<MissionPage>()); });
+    if (auto* page = PanelManager::Find<MissionPage>()) {
+        co_await Guide(page, page->playButtonPointTarget, [] { return false; });
+    }
+}
+
+template <class UpgradePage>
+Routine LeadToUpgrade(NavigationBarView::Tab tab, std::function<bool()> isUpgraded) {
+    PanelManager::Get<NavigationBarView>()->Show(tab);
+    const Ref<UpgradePage> page = PanelManager::Find<UpgradePage>();
+    if (!IsOpen(page)) co_return;
+    co_await IntroducePointer();
+    if (page) co_await Guide(page, page->upgradePointTarget, isUpgraded);
+    if (isUpgraded()) co_await LeadToPlayButton();
+}
+
+}  // namespace
+
+void TutorialSystem::Describe(Fields& fields) {
+    fields.Shared("weaponSystem", weaponSystem);
+    fields.Shared("soldierSystem", soldierSystem);
+    fields.Shared("upgradeTutorialStartIndex", upgradeTutorialStartIndex);
+    fields.Shared("currentLevelIndex", currentLevelIndex, "currentMissionIndex");
+    fields.Shared("NewTutorialEnabled", NewTutorialEnabled);
+    fields.Shared("equipTutorial", equipTutorial);
+}
+
+void TutorialSystem::LoadRemoteConfig() {
+    NewTutorialEnabled->Set(remote_config::DVR::NewTutorialEnabled().Get());
+}
+
+bool TutorialSystem::HasUpgradedWeapon() const {
+    return std::ranges::any_of(*weaponSystem->availableWeapons, [](const auto& weapon) { return weapon.level > 1; });
+}
+
+bool TutorialSystem::HasUpgradedAgent() const {
+    return std::ranges::any_of(*soldierSystem->availableSoldiers, [](const auto& agent) { return agent.level > 1; });
+}
+
+Routine TutorialSystem::ShowTutorials() {
+    co_await Until([] { return IsOpen(PanelManager::Find<NavigationBarView>()); });
+    co_await Seconds(TutorialInitializeDelay);
+    // The bar is gone when a mission was started meanwhile.
+    if (!IsOpen(PanelManager::Find<NavigationBarView>())) co_return;
+
+    if (equipTutorial->Get()) {
+        equipTutorial->Set(false);
+        co_await ShowWeaponSwitchTutorial();
+    } else if (!HasUpgradedWeapon() && currentLevelIndex->Get() >= upgradeTutorialStartIndex->Get() &&
+               weaponSystem->IsUpgradeAvailable(weaponSystem->currentRifleKey->Get())) {
+        co_await ShowWeaponUpgradeTutorial();
+    } else if (!HasUpgradedAgent() && soldierSystem->IsActive() &&
+               soldierSystem->IsUpgradeAvailable(soldierSystem->currentSoldierKey->Get())) {
+        co_await ShowAgentUpgradeTutorial();
+    }
+    if (auto* pointer = PanelManager::Find<PointerView>()) pointer->Hide();
+}
+
+Routine TutorialSystem::ShowWeaponSwitchTutorial() {
+    const std::string key = weaponSystem->availableWeapons->Items().back().key;
+    const weapons::WeaponType type = weaponSystem->GetModel(key).type;
+    armory::ArmoryPage::Open(type);
+    const Ref<armory::ArmoryPage> page = PanelManager::Find<armory::ArmoryPage>();
+    if (!IsOpen(page)) co_return;
+    co_await IntroducePointer();
+
+    const auto isSelected = [page, key] {
+        return IsOpen(page) && page->CurrentTab && page->CurrentTab->SelectedWeaponKey == key;
+    };
+    if (page) co_await Guide(page, page->GetItemView(key), isSelected);
+    if (!isSelected()) co_return;
+    co_await Guide(page, &page->CurrentTab->equipButton->GetObject(),
+                   [this, key, type] { return weaponSystem->EquippedKey(type).Get() == key; });
+    co_await LeadToPlayButton();
+}
+
+Routine TutorialSystem::ShowWeaponUpgradeTutorial() {
+    co_await LeadToUpgrade<armory::ArmoryPage>(NavigationBarView::Tab::Weapon, [this] { return HasUpgradedWeapon(); });
+}
+
+Routine TutorialSystem::ShowAgentUpgradeTutorial() {
+    co_await LeadToUpgrade<agent_page::SoldierPage>(NavigationBarView::Tab::Soldier,
+                                                    [this] { return HasUpgradedAgent(); });
+}
+
+}  // namespace game::tutorials
