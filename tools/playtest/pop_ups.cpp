@@ -1,6 +1,8 @@
 #include "tools/playtest/pop_ups.h"
 
 #include "platform/input/pointer.h"
+#include "shell/ui/panel_manager.h"
+#include "shell/ui/panel_view.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/touch.h"
 
@@ -23,6 +25,14 @@ bool SpendBuildingResource(Driver& driver, const std::vector<Object*>& tappable)
     return true;
 }
 
+/// A lesson in the menu opens another tab; going back to the missions ends it.
+bool LeaveLesson(Driver& driver) {
+    using game::ui::PanelManager;
+    const auto isOpen = [](const game::ui::PanelView* view) { return view && view->Visible(); };
+    if (!isOpen(PanelManager::Find("PointerView")) || isOpen(PanelManager::Find("MissionPage"))) return false;
+    return TryTap(driver, FindElements("MissionTab")).empty();
+}
+
 }  // namespace
 
 bool ClosePopUp(Driver& driver) {
@@ -32,7 +42,7 @@ bool ClosePopUp(Driver& driver) {
         const auto found = std::find_if(elements.rbegin(), elements.rend(), isNamed);
         if (found != elements.rend() && TryTap(driver, {*found}).empty()) return true;
     }
-    return SpendBuildingResource(driver, elements);
+    return SpendBuildingResource(driver, elements) || LeaveLesson(driver);
 }
 
 void AdvanceTo(Driver& driver, std::string_view element) {
@@ -55,6 +65,17 @@ void AdvanceTo(Driver& driver, std::string_view element) {
 
 PLAYTEST_COMMAND("advance-to", "Component.field|PATH") {
     AdvanceTo(driver, arguments.Word());
+}
+
+// Taps where the pointer of a menu lesson points, once it has come to rest.
+PLAYTEST_COMMAND("tap-pointer", "") {
+    driver.RunFor(SettleSeconds);
+    const auto* pointer = game::ui::PanelManager::Find("PointerView");
+    if (!pointer || !pointer->Visible()) Fail("no pointer is shown");
+    platform::Use<platform::Pointer>().Press(Vec2(pointer->GetObject().Position()));
+    driver.Step();
+    platform::Use<platform::Pointer>().Release();
+    driver.RunFor(LookInterval);
 }
 
 }  // namespace playtest

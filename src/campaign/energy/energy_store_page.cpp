@@ -41,9 +41,7 @@ void EnergyStorePage::OnCreate() {
         audio::SoundManager::PlaySoundEffect("ui_click");
         Hide();
     });
-    const auto showVideo = [this] {
-        adsSystem->ShowCustomReward(PlacementID, {this, &EnergyStorePage::OnVideoEnded});
-    };
+    const auto showVideo = [this] { adsSystem->ShowCustomReward(PlacementID, {this, &EnergyStorePage::OnVideoEnded}); };
     rewardedButton->Init({this, showVideo}, PlacementID);
     purchaseEnergyAmountText->SetText(FormatText("x{0}", energySystem->purchaseEnergyAmount->Get()));
     rewardEnergyAmountText->SetText(FormatText("x{0}", energySystem->rewardEnergyAmount->Get()));

@@ -86,7 +86,8 @@ void EnergySystem::ClearData() {
 }
 
 void EnergySystem::LoadRemoteConfig() {
-    const EnergyValues values = DVR::EnergySystemConfig().Parse<EnergyConfig>(std::mem_fn(&EnergyConfig::IsUsable)).values;
+    const EnergyValues values =
+        DVR::EnergySystemConfig().Parse<EnergyConfig>(std::mem_fn(&EnergyConfig::IsUsable)).values;
     energyGenerateInterval->Set(values.interval);
     maxEnergy->Set(values.limit);
     energyInitialValue->Set(values.initial);

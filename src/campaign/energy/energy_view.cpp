@@ -56,8 +56,9 @@ void EnergyView::SetInfo() {
         WriteCountdown();
     } else {
         WriteAmount(_lastValue);
-        _tick = TweenValue(this, _lastValue, energy, CountSeconds, [this](int amount) { WriteAmount(amount); })
-                    .SetDelay(CountDelay);
+        _tick = TweenValue(this, _lastValue, energy, CountSeconds, [this](int amount) {
+                    WriteAmount(amount);
+                }).SetDelay(CountDelay);
     }
     _lastValue = energy;
 }

@@ -56,7 +56,8 @@ void ProgressionMapView::ShowMissionStep(int chapter, int level) {
     if (level == 0) {
         mapItems[chapter]->Fill(1, 1, CoverAfterFirstMission, 0, 0);
     } else {
-        mapItems[chapter]->Fill(CoverAfter(level - 1), CoverAfter(level), CoverAfter(level + 1), FillSeconds, FillDelay);
+        mapItems[chapter]->Fill(CoverAfter(level - 1), CoverAfter(level), CoverAfter(level + 1), FillSeconds,
+                                FillDelay);
     }
     FocusChapterArea(chapter);
 }
