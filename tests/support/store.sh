@@ -15,7 +15,7 @@ until page StorePage'
 buy() { printf 'scroll-to %s\nuntil tappable %s\ntap %s\n' "$1" "$1" "$1"; }
 
 close_chest='until tappable ChestPage.tapToContinueButton
-press 720 150
+press 40 2000
 release
 until hidden ChestPage'
 

@@ -97,9 +97,10 @@ Routine ChestPage::Reveal() {
     TweenFade(this, *flash, 0, FlashSeconds);
     _stage->LightUp();
 
+    // Every place is laid out first, so that no card moves from under the finger when the next one appears.
+    while (_places.size() < _reward.rewards.size()) _places.emplace_back(Object::Create("Place", rewardContent));
     for (int index = 0; index < std::ssize(_reward.rewards); ++index) {
-        const bool canDouble = index == _reward.doubleRewardIndex;
-        _views.emplace_back(GenerateRewardView(_reward.rewards[index], *rewardContent, canDouble));
+        GenerateRewardView(_reward.rewards[index], *_places[index], index == _reward.doubleRewardIndex);
         co_await Seconds(CardInterval);
     }
 
@@ -141,7 +142,7 @@ void ChestPage::Clear() {
     KillTweens(this);
     flash->alpha = 0;
     _stage->Clear();
-    for (const Ref<IChestRewardView>& view : std::exchange(_views, {})) view->GetObject().Destroy();
+    for (Object* place : std::exchange(_places, {})) place->Destroy();
 }
 
 }  // namespace game::chests

@@ -47,7 +47,8 @@ private:
 
     /// It stands outside the canvas.
     Ref<ChestStage> _stage;
-    std::vector<Ref<IChestRewardView>> _views;
+    /// One for each card.
+    std::vector<Ref<Object>> _places;
     ChestReward _reward;
     Callback<> _onHide;
     std::optional<Vec3> _rewardDefaultPosition;

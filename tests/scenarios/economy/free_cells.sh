@@ -5,33 +5,34 @@
 amount=$(authored variables/store .freeMoneyAmount)
 longest=$(authored variables/store '[.freeMoneyInterval, .freeCrateInterval, .freeConsumableInterval] | max')
 minutes_left=$(authored variables/store '.freeMoneyInterval / 60 - 1')
+claim() { echo "until active $1/AdViewParent/Ready" && buy "$1"; }
 
 veteran 2
 play <<END
 $to_store
 until active StoreTab/Indicator 0
 adverts close
-$(buy FreeMoney)
+$(claim FreeMoney)
 wait 1
 expect money 0
 adverts reward
-$(buy FreeMoney)
+$(claim FreeMoney)
 $collect
 expect money $amount
 wait 2
 expect-text $minutes_left:5
 until inactive FreeMoney/AdViewParent 0
-$(buy FreeConsumable)
+$(claim FreeConsumable)
 $collect
 expect grenadeAmount 3
 until active StoreTab/Indicator 0
-$(buy FreeCrate)
+$(claim FreeCrate)
 $close_chest
 until page StorePage
 until inactive StoreTab/Indicator 2
 background
 END
-expect_equal "the reminders" "$(jq '[.scheduled[] | select(.title | test("cash|money|crate"; "i"))] | length' "$data/notifications.json")" 2
+expect_equal "the reminders" "$(jq '[.scheduled[] | select(.text | test("store"))] | length' "$data/notifications.json")" 2
 
 for cell in FreeMoney FreeConsumable FreeCrate; do
     expect_exit 1 play <<END
@@ -51,12 +52,12 @@ clock +$longest
 until active StoreTab/Indicator 2
 set money 0
 set grenadeAmount 0
-$(buy FreeMoney)
+$(claim FreeMoney)
 $collect
 expect money $amount
-$(buy FreeConsumable)
+$(claim FreeConsumable)
 $collect
 expect grenadeAmount 3
-$(buy FreeCrate)
+$(claim FreeCrate)
 until page ChestPage
 END
