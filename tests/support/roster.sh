@@ -17,8 +17,9 @@ new_player() {
     remote_config '{"B_NEW_TUTORIAL_ENABLED":false,"B_IS_ENABLED":false,"B_ENERGY_SYSTEM_ENABLED":false,"B_CHESTROOM_ENABLED":false}'
 }
 
-# Script lines: every mission is the small rifle one, and the Mission tab is reached.
+# Script lines: every mission is the small rifle one without pop-ups, and the Mission tab is reached.
 menu="$(skirmish Rifle | grep '^mission')
+level-pop-ups
 advance-to MissionPage.playButton"
 # From the Mission tab to the first cover, and from there to the end of the result screen.
 start='tap MissionPage.playButton

@@ -46,7 +46,7 @@ void WeaponSystem::Upgrade(std::string weaponKey) {
 }
 
 bool WeaponSystem::IsWaitingToUnlock(const WeaponModel& model) const {
-    return !model.premium && !unlockedWeaponKeys->Contains(model.key) && !GetWeaponInfo(model.key);
+    return !model.premium && !unlockedWeaponKeys->Contains(model.key) && !IsOwnedForGood(model.key);
 }
 
 std::string WeaponSystem::UnlockWeaponKey() const {

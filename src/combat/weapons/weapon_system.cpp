@@ -79,9 +79,12 @@ void WeaponSystem::Init(Component&) {
 
 void WeaponSystem::CheckUnlockedWeaponList() {
     for (const WeaponModel& model : *weaponModels) {
-        const bool isLent = isTryingWeapon->Get() && model.key == lastTriedWeaponKey->Get();
-        if (GetWeaponInfo(model.key) && !isLent) Unlock(model.key);
+        if (IsOwnedForGood(model.key)) Unlock(model.key);
     }
+}
+
+bool WeaponSystem::IsOwnedForGood(std::string_view key) const {
+    return GetWeaponInfo(key) && !(isTryingWeapon->Get() && key == lastTriedWeaponKey->Get());
 }
 
 void WeaponSystem::LoadData() {

@@ -78,6 +78,8 @@ public:
 
 private:
     const WeaponModel* FirstOfType(WeaponType type) const;
+    /// Owned, and not just lent for a trial.
+    bool IsOwnedForGood(std::string_view key) const;
     int LevelOf(std::string_view key) const;
     bool IsWaitingToUnlock(const WeaponModel& model) const;
     /// Equips the saved weapon, or the first of the type when that one is not owned or does not fit.

@@ -110,3 +110,13 @@ tap ArmoryTabView.buttonOffer
 until page WeaponOfferPage
 until hidden ArmoryPage
 END
+
+# The free crate leads back to the armory.
+play <<END
+$menu
+$open
+tap FreeCrate/RewardedButton
+until page ChestPage
+until hidden ArmoryPage
+advance-to SniperTab
+END

@@ -1,4 +1,5 @@
 #include "campaign/chapters/chapter_config.h"
+#include "campaign/levels/progression_config.h"
 #include "platform/assets/content.h"
 #include "tools/playtest/command.h"
 
@@ -20,6 +21,18 @@ PLAYTEST_PREPARATION("mission", "TEMPLATE|JSON") {
             for (chapters::LevelConfig& level : chapter->levels) level.levelPath = path;
         }
     }
+}
+
+// From now on these pop-ups, and no others, come before every mission, and none after it.
+PLAYTEST_PREPARATION("level-pop-ups", "[WORD...]") {
+    levels::LoopProgressionData everyMission;
+    everyMission.RepeatLevelCount = 1;
+    everyMission.LevelStart.emplace();
+    while (!arguments.IsEmpty()) everyMission.LevelStart->push_back(arguments.Word());
+
+    auto& config = Asset<levels::ProgressionConfig>();
+    config.ProgressionEvents.clear();
+    config.LoopProgressionEvents = {everyMission};
 }
 
 }  // namespace playtest
