@@ -1,8 +1,11 @@
 #include <set>
 
 #include "campaign/chapters/chapter_config.h"
-#include "campaign/checks/level_check.h"
+#include "campaign/checks/chapter_check.h"
 #include "campaign/checks/stage.h"
+#include "campaign/levels/level_step.h"
+#include "campaign/levels/level_controller.h"
+#include "campaign/levels/sub_step.h"
 #include "platform/assets/content.h"
 
 namespace game::level_checks {
@@ -28,6 +31,16 @@ CONTENT_CHECK(Levels) {
                 }
             });
         }
+    }
+}
+
+// Its lessons go by the number of the cover: rifle, sniper rifle, machine gun.
+CONTENT_CHECK(Training) {
+    constexpr std::size_t Lessons = 3;
+    const LevelPlan plan("levels/training");
+    if (plan.covers.size() != Lessons || plan.level->GetAllInChildren<levels::LevelStep>().size() != Lessons ||
+        !plan.covers.back().subStep->coverModel.isMachinegun) {
+        report.Add("templates/levels/training.json: expected three steps of one cover each, the last a gun post");
     }
 }
 

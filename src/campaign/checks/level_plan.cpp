@@ -58,6 +58,7 @@ LevelPlan::LevelPlan(std::string_view path) {
                           isDefense ? DefendersOf(root.Find("EnemyCovers"))
                                     : SpawnedBelow<enemies::EnemySpawner>(subStep->GetObject())});
     }
+    if (covers.empty()) throw ContentError(fmt::format("{} has no cover", path));
     allies = isDefense ? DefendersOf(root.Find("SupportCovers")) : SpawnedBelow<allies::SupportSoldierSpawner>(root);
     for (const Component* component : root.GetAllInChildren<Component>()) {
         if (ComponentTypeName(*component) == "KeyCrateController") keyCrates.push_back(&component->GetObject());

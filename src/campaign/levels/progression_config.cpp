@@ -1,5 +1,8 @@
 #include "campaign/levels/progression_config.h"
 
+#include "economy/chests/chest_config.h"
+#include "economy/chests/chest_system.h"
+
 namespace game::levels {
 
 REGISTER_ASSET(ProgressionConfig);
@@ -28,6 +31,21 @@ bool LoopProgressionData::Matches(int missionIndex) const {
 void ProgressionConfig::Describe(Fields& fields) {
     fields.Add("ProgressionEvents", ProgressionEvents);
     fields.Add("LoopProgressionEvents", LoopProgressionEvents);
+}
+
+void ProgressionConfig::Check() const {
+    const auto check = [](const ProgressionSteps& event) {
+        for (const std::string& word : event.LevelStart.value_or(StepList())) {
+            if (word.find("Bullet") != word.npos || word == "TryWeaponUpsell") continue;
+            throw ContentError(word + ": expected bullets or a trial weapon in LevelStart");
+        }
+        for (const std::string& word : event.LevelEnd.value_or(StepList())) {
+            if (word.find("Crate") != word.npos && Asset<chests::ChestSystem>().chestConfig->Find(word)) continue;
+            throw ContentError(word + ": expected the key of a crate in LevelEnd");
+        }
+    };
+    std::ranges::for_each(ProgressionEvents, check);
+    std::ranges::for_each(LoopProgressionEvents, check);
 }
 
 StepList ProgressionConfig::StepsFor(int missionIndex, Moment moment) const {

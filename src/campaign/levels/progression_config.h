@@ -34,6 +34,7 @@ public:
     using Moment = std::optional<StepList> ProgressionSteps::*;
 
     void Describe(Fields& fields) override;
+    void Check() const override;
 
     /// Those of the first fixed event for that mission, then those of every loop that comes round to it.
     StepList StepsFor(int missionIndex, Moment moment) const;
