@@ -61,10 +61,13 @@ TEST_F(LevelCheckTest, RefusesBadLevels) {
 
 TEST_F(LevelCheckTest, RefusesAChapterOfCopies) {
     Use<Content>().Provide("templates/inline/original", SoundLevel);
-    Use<Content>().Provide("templates/inline/moved", R"({ "template": "inline/original", "position": [32, 0, 100], "rotation": [0, 180, 0] })");
+    Use<Content>().Provide("templates/inline/moved",
+                           R"({ "template": "inline/original", "position": [32, 0, 100], "rotation": [0, 180, 0] })");
     const std::vector plans{LevelPlan("inline/original"), LevelPlan("inline/moved")};
-    EXPECT_THAT(CheckVariety(plans), testing::ElementsAre("expected a sniper mission", "expected a stealth start", "expected a gun post", "expected a base defense"));
-    EXPECT_THAT(CheckSequence(plans), testing::ElementsAre("mission 4 must be a Sniper mission", "mission 1 has the layout of mission 0"));
+    EXPECT_THAT(CheckVariety(plans), testing::ElementsAre("expected a sniper mission", "expected a stealth start",
+                                                          "expected a gun post", "expected a base defense"));
+    EXPECT_THAT(CheckSequence(plans),
+                testing::ElementsAre("mission 4 must be a Sniper mission", "mission 1 has the layout of mission 0"));
 }
 
 }  // namespace

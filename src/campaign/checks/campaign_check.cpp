@@ -3,8 +3,8 @@
 #include "campaign/chapters/chapter_config.h"
 #include "campaign/checks/chapter_check.h"
 #include "campaign/checks/stage.h"
-#include "campaign/levels/level_step.h"
 #include "campaign/levels/level_controller.h"
+#include "campaign/levels/level_step.h"
 #include "campaign/levels/sub_step.h"
 #include "platform/assets/content.h"
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::size_t RifleLesson = 0, SniperLesson = 4;
 
-/// The covers and the enemies' places to the metre, as seen from the first cover, so that a copy on another lane is the same.
+/// The covers and the enemies' places to the metre, as seen from the first cover, so that a copy on another lane is the
+/// same.
 using Layout = std::set<std::array<int, 3>>;
 
 Layout LayoutOf(const LevelPlan& plan) {
@@ -49,7 +50,8 @@ Problems CheckVariety(std::span<const LevelPlan> chapter) {
 
 Problems CheckSequence(std::span<const LevelPlan> missions) {
     Problems problems;
-    for (const auto& [index, weapon] : {std::pair(RifleLesson, WeaponType::Rifle), {SniperLesson, WeaponType::Sniper}}) {
+    for (const auto& [index, weapon] :
+         {std::pair(RifleLesson, WeaponType::Rifle), {SniperLesson, WeaponType::Sniper}}) {
         if (index < missions.size() && IsMissionWith(missions[index], weapon)) continue;
         problems.push_back(fmt::format("mission {} must be a {} mission", index, EnumName(weapon)));
     }
