@@ -1,0 +1,66 @@
+# Energy is spent, refused, caught up and refilled.
+. "$(dirname "$0")/../../support/scenario.sh"
+
+# config MAXIMUM
+config() {
+    echo '{"EnergySystem":{"EnergyRefillInterval":600,"MaxEnergyLimit":'$1',"InitialEnergy":1,"RVEnergyAmount":3,"HCEnergyAmount":20,"HCEnergyCost":50}}'
+}
+save progression_data '{"currentMissionIndex":1,"completedMissionCount":1}'
+save player_data '{"gold":70}'
+remote_config "$(jq -n --arg energy "$(config 10)" \
+    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+
+play --now 2026-01-05T12:00:00 <<'END'
+advance-to MissionPage.playButton
+wait 1
+expect-text 1/10
+tap MissionPage.playButton
+expect currentEnergy 0
+fight
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+until page EnergyStorePage
+expect-text "Not enough energy"
+expect-fits
+clock +1200
+until var currentEnergy 2 2
+tap EnergyStorePage.rewardedButton
+until var currentEnergy 5 2
+adverts close
+until tappable EnergyStorePage.rewardedButton
+tap EnergyStorePage.rewardedButton
+wait 2
+expect currentEnergy 5
+tap EnergyStorePage.purchaseButton
+expect currentEnergy 25
+expect gold 20
+tap EnergyStorePage.purchaseButton
+until page StorePage
+clock +6000
+wait 2
+expect currentEnergy 25
+END
+expect_events 1 '.name == "Runout_Energy"'
+expect_saved energy_data .currentEnergy 25
+
+# Time away counts, and the schedule keeps its phase.
+save energy_data '{"currentEnergy":5,"nextGenerateTime":"2026-01-06T12:01:40"}'
+play --now 2026-01-06T12:25:00 <<'END'
+advance-to MissionPage.playButton
+expect currentEnergy 8
+clock +400
+until var currentEnergy 9 2
+clock +9000
+wait 2
+expect currentEnergy 10
+END
+
+# A configuration that arrives late and raises the maximum starts the refill.
+play --now 2026-01-07T12:00:00 --remote-config "$scratch/late.json" <<END
+advance-to MissionPage.playButton
+remote S_ENERGY_SYSTEM_CONFIG $(config 12)
+until var maxEnergy 12 5
+expect currentEnergy 10
+clock +600
+until var currentEnergy 11 2
+END

@@ -1,0 +1,78 @@
+# From an empty data folder to the menu through the pointer alone, with the training and without it.
+. "$(dirname "$0")/../../support/scenario.sh"
+
+play <<'END'
+until page TutorialPage
+wait 3
+expect-text "March 1944"
+expect-text "Training camp"
+until var characterState Cover
+wait 3
+expect-text "Drag to aim"
+until hidden AimButtonView 0
+fight head until currentWeaponType Sniper
+until var characterState Cover
+wait 0.5
+expect-text "Hold to use the scope"
+fight head until characterState MachineGunIdle
+wait 0.5
+expect-text "Hold to shoot"
+fight
+until page TutorialPage
+wait 4
+expect-text "Normandy landing"
+expect currentMissionIndex 0
+until hidden TutorialInfoView 0
+until tappable GameHudManager.pauseButton
+fight
+advance-to MissionPage.playButton
+expect currentMissionIndex 1
+END
+
+fresh_data
+remote_config '{"B_NEW_TUTORIAL_ENABLED":false}'
+play <<'END'
+until var characterState Cover 10
+wait 0.1
+expect-text "Drag to aim"
+fight head until characterState Aim
+release
+until var characterState Cover
+wait 0.5
+expect-text "Hold to shoot"
+fight
+advance-to MissionPage.playButton
+expect currentMissionIndex 1
+END
+
+# Without the training, the fifth mission teaches the sniper rifle.
+edit_saved progression_data '.currentMissionIndex = 4'
+play <<'END'
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+fight head until characterState Cover
+wait 0.1
+expect-text HOLD
+fight
+expect currentMissionIndex 5
+END
+
+# Dying in the training does not finish it: a restart plays it again, and leaving it leads on to the first mission.
+fresh_data
+play <<'END'
+fight head until currentKillCount 1
+set playerHealth 0
+advance-to MissionFailPanel.restartButton
+tap MissionFailPanel.restartButton
+until page TutorialPage
+wait 3
+expect-text "Training camp"
+fight head until currentWeaponType Sniper
+set playerHealth 0
+advance-to MissionFailPanel.homeButton
+tap MissionFailPanel.homeButton
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+fight
+expect currentMissionIndex 1
+END

@@ -1,0 +1,60 @@
+# Each lesson of the menu is followed to its end by tapping where the pointer points.
+. "$(dirname "$0")/../../support/scenario.sh"
+
+# at MISSION: a rich player to whom no other pop-up is due.
+at() {
+    fresh_data
+    save progression_data '{"currentMissionIndex":'$1',"completedMissionCount":'$1'}'
+    save player_data '{"money":50000}'
+    save store_save_data '{"hasNoAds":true}'
+    remote_config '{"B_UPGRADE_SUGGESTION_ENABLED":false,"B_LEAGUE_ENABLED":false}'
+    play <<<'until page MissionPage'
+}
+readonly back_to_the_front='tap-pointer
+until page MissionPage 1
+tap-pointer
+until hidden PointerView 1
+fight head until isPlaying true'
+
+at 3
+edit_saved weapon_data '.availableWeapons[0].cardCount = 50'
+play <<END
+until page ArmoryPage
+until hidden LoadingPanel
+tap-pointer
+$back_to_the_front
+END
+expect_saved weapon_data '.availableWeapons[0].level' 2
+play <<<$'wait 8\nuntil page MissionPage 0'
+
+at 6
+edit_saved agent_data '.availableAgentList[0].cardCount = 50'
+play <<END
+until page SoldierPage
+until hidden LoadingPanel
+tap-pointer
+$back_to_the_front
+END
+expect_saved agent_data '.availableAgentList[0].level' 2
+
+at 3
+edit_saved weapon_data '.availableWeapons += [{"key":"terrier","level":1}]'
+play <<END
+set equipTutorial true
+until page ArmoryPage
+until hidden LoadingPanel
+tap-pointer
+tap-pointer
+expect currentRifleKey terrier
+$back_to_the_front
+END
+
+# Leaving the page ends a lesson.
+play <<'END'
+set equipTutorial true
+set currentRifleKey wren
+until page ArmoryPage
+until tappable MissionTab
+tap MissionTab
+until hidden PointerView 1
+END
