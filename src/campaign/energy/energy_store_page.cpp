@@ -49,6 +49,7 @@ void EnergyStorePage::OnCreate() {
 
 void EnergyStorePage::Show() {
     View().Show();
+    if (auto* counter = ui::PanelManager::Find<EnergyView>()) counter->View().SetFrontOf(GetObject());
     purchaseOffer->SetActive(!energySystem->unlimitedEnergyEnabled->Get());
     const auto onPaid = [this] { Grant(energySystem->purchaseEnergyAmount->Get(), IconsPerBoughtPoint); };
     purchaseButton->Init(energySystem->purchasePrice->Get(), {this, onPaid}, {this, &EnergyStorePage::OnNotEnoughGold});

@@ -20,7 +20,7 @@ fight
 advance-to MissionPage.playButton
 tap MissionPage.playButton
 until page EnergyStorePage
-expect-text "Not enough energy"
+expect-text Not enough energy
 expect-fits
 clock +1200
 until var currentEnergy 2 2

@@ -4,23 +4,23 @@
 play <<'END'
 until page TutorialPage
 wait 3
-expect-text "March 1944"
-expect-text "Training camp"
+expect-text March 1944
+expect-text Training camp
 until var characterState Cover
 wait 3
-expect-text "Drag to aim"
+expect-text Drag to aim
 until hidden AimButtonView 0
 fight head until currentWeaponType Sniper
 until var characterState Cover
 wait 0.5
-expect-text "Hold to use the scope"
+expect-text Hold to use the scope
 fight head until characterState MachineGunIdle
 wait 0.5
-expect-text "Hold to shoot"
+expect-text Hold to shoot
 fight
 until page TutorialPage
 wait 4
-expect-text "Normandy landing"
+expect-text Normandy landing
 expect currentMissionIndex 0
 until hidden TutorialInfoView 0
 until tappable GameHudManager.pauseButton
@@ -34,12 +34,12 @@ remote_config '{"B_NEW_TUTORIAL_ENABLED":false}'
 play <<'END'
 until var characterState Cover 10
 wait 0.1
-expect-text "Drag to aim"
+expect-text Drag to aim
 fight head until characterState Aim
 release
 until var characterState Cover
 wait 0.5
-expect-text "Hold to shoot"
+expect-text Hold to shoot
 fight
 advance-to MissionPage.playButton
 expect currentMissionIndex 1
@@ -66,11 +66,11 @@ advance-to MissionFailPanel.restartButton
 tap MissionFailPanel.restartButton
 until page TutorialPage
 wait 3
-expect-text "Training camp"
+expect-text Training camp
 fight head until currentWeaponType Sniper
 set playerHealth 0
-advance-to MissionFailPanel.homeButton
-tap MissionFailPanel.homeButton
+advance-to MissionFailPanel.backToMenuButton
+tap MissionFailPanel.backToMenuButton
 advance-to MissionPage.playButton
 tap MissionPage.playButton
 fight

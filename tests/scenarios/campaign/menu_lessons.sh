@@ -17,14 +17,14 @@ until hidden PointerView 1
 fight head until isPlaying true'
 
 at 3
-edit_saved weapon_data '.availableWeapons[0].cardCount = 50'
+edit_saved weapon_data '.availableWeapons[].cardCount = 50'
 play <<END
 until page ArmoryPage
 until hidden LoadingPanel
 tap-pointer
 $back_to_the_front
 END
-expect_saved weapon_data '.availableWeapons[0].level' 2
+expect_saved weapon_data '.availableWeapons[] | select(.key == "wren").level' 2
 play <<<$'wait 8\nuntil page MissionPage 0'
 
 at 6

@@ -5,7 +5,8 @@ namespace playtest {
 
 // Shows the hexagonal map, which no page of the game opens. Use it after `noboot`.
 PLAYTEST_COMMAND("hex-map", "LEVEL") {
-    platform::Instantiate<game::mission_menu::MissionMapController>("hex_map/map")->Init(std::stoi(arguments.Word()), false);
+    platform::Instantiate<game::mission_menu::MissionMapController>("hex_map/map")
+        ->Init(std::stoi(arguments.Word()), false);
 }
 
 }  // namespace playtest

@@ -133,7 +133,8 @@ void MissionMapController::Dominate(const MissionView& view) {
     for (int ring = 0; ring < view.dominateRange; ++ring) {
         for (const Vec3 from : std::exchange(frontier, {})) {
             for (int side = 0; side < Sides; ++side) {
-                const Vec3 centre = from + Euler({0, static_cast<float>(side) * DegreesPerSide, 0}) * WorldRight * radius;
+                const Vec3 centre =
+                    from + Euler({0, static_cast<float>(side) * DegreesPerSide, 0}) * WorldRight * radius;
                 const auto tile = std::ranges::find_if(_hexList, [centre](const EmptyHexArea* hex) {
                     return Distance(hex->GetObject().Position(), centre) < SameTile;
                 });
