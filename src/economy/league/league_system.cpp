@@ -1,0 +1,243 @@
+#include "economy/league/league_system.h"
+
+#include "economy/profile/profile_view.h"
+#include "shell/remote_config/dvr.h"
+#include "shell/save/records.h"
+#include "shell/ui/navigation/navigation_bar_view.h"
+#include "shell/ui/panel_manager.h"
+
+namespace game::league {
+
+REGISTER_ASSET(LeagueSystem);
+
+namespace {
+
+constexpr std::string_view LeagueKey = "league_data";
+constexpr int LastPromotedRank = 5;
+constexpr int HoursInDay = 24;
+/// So many rivals never play.
+constexpr int MostIdleBots = 10, FewestIdleBots = 3;
+constexpr float UnnamedBotShare = 0.3F;
+
+std::string DefaultName() {
+    return fmt::format("Player{}", GameRandom().Range(1000, 10000));
+}
+
+template <class T>
+int Count(const std::vector<T>& list) {
+    return static_cast<int>(list.size());
+}
+
+}  // namespace
+
+void LeagueSystem::Describe(Fields& fields) {
+    fields.Require("userAvatars", userAvatars);
+    fields.Require("leagues", leagues);
+    fields.Shared("currentLeagueID", currentLeagueID);
+    fields.Shared("currentRankOrder", currentRankOrder);
+    fields.Shared("oldRankOrder", oldRankOrder);
+    fields.Shared("leagueStartIndex", leagueStartIndex);
+    fields.Shared("currentMissionIndex", currentMissionIndex);
+    fields.Shared("nameVariable", nameVariable, "playerName");
+    fields.Shared("scoreVariable", scoreVariable, "leagueScore");
+    fields.Shared("avatarID", avatarID);
+    fields.Require("userNames", userNames);
+    fields.Shared("leagueEnabled", leagueEnabled);
+    fields.Shared("currentNavbarIndex", currentNavbarIndex);
+    fields.Require("participantChestKey", participantChestKey);
+    fields.Require("winnerChestKey", winnerChestKey);
+    fields.Require("championChestKey", championChestKey);
+    fields.Require("leagueDurationHour", leagueDurationHour);
+    fields.Add("leagueEndHour", leagueEndHour);
+    fields.Add("leagueEndMinute", leagueEndMinute);
+    fields.Require("missionScore", missionScore);
+    fields.Require("healthScore", healthScore);
+    fields.Require("headshotScore", headshotScore);
+    fields.Add("botCount", botCount);
+    fields.Require("botGameCurve", botGameCurve);
+}
+
+void LeagueSystem::Check() const {
+    if (leagues.empty() || userAvatars.empty()) throw ContentError("expected a league and an avatar");
+    if (Count(userNames) < botCount) throw ContentError("expected a name for every rival");
+    if (leagueDurationHour < HoursInDay) throw ContentError("a season of under a day could end before it begins");
+}
+
+void LeagueSystem::LoadData() {
+    std::optional<LeagueSaveData> record = save::Records::Load<LeagueSaveData>(LeagueKey);
+    if (!record) return;
+    Repair(*record);
+    RankList = std::move(record->rankList);
+    currentLeagueID->Set(record->leagueID);
+    nameVariable->Set(SelfRank().name);
+    avatarID->Set(SelfRank().avatarID);
+    scoreVariable->Set(SelfRank().score);
+    LeagueEndTime = record->leagueEndTime;
+    LastSeasonInfo = record->lastSeasonInfo;
+    HasLeagueReward = record->hasLeagueReward;
+    CalculateBotScoreAndOrder();
+}
+
+void LeagueSystem::Repair(LeagueSaveData& record) const {
+    const int lastLeague = Count(leagues) - 1;
+    record.leagueID = Clamp(record.leagueID, 0, lastLeague);
+    if (record.lastSeasonInfo) {
+        record.lastSeasonInfo->leagueID = Clamp(record.lastSeasonInfo->leagueID, 0, lastLeague);
+    } else {
+        record.hasLeagueReward = false;
+    }
+    if (std::ranges::none_of(record.rankList, &RankData::IsSelf)) record.rankList.push_back({.name = DefaultName()});
+    const int mostGames = std::ranges::max(leagues, {}, &LeagueData::maxGameCount).maxGameCount;
+    for (RankData& row : record.rankList) {
+        if (!Avatar(row.avatarID)) row.avatarID = 0;
+        row.botTargetGameCount = Clamp(row.botTargetGameCount, 0, mostGames);
+        row.currentGameCount = Clamp(row.currentGameCount, 0, mostGames);
+    }
+}
+
+void LeagueSystem::SaveData(bool saveImmediately) {
+    if (!IsActive() || !IsInitialised()) return;
+    const LeagueSaveData record{currentLeagueID->Get(), RankList, LastSeasonInfo, HasLeagueReward, LeagueEndTime};
+    save::Records::Save(LeagueKey, record, saveImmediately);
+}
+
+void LeagueSystem::LoadRemoteConfig() {
+    remote_config::DVR::LeagueEnabled().Drive(*leagueEnabled);
+}
+
+void LeagueSystem::Init(Component& host) {
+    _host = &host;
+    nameVariable->OnChanged.Listen(this, [this](const std::string& name) {
+        if (IsInitialised()) SelfRank().name = name;
+    });
+    avatarID->OnChanged.Listen(this, [this](int id) {
+        if (IsInitialised()) SelfRank().avatarID = id;
+    });
+    currentNavbarIndex->OnChanged.Listen(this, &LeagueSystem::OnTabChanged);
+    if (IsActive()) Prepare();
+}
+
+void LeagueSystem::Prepare() {
+    if (!IsInitialised()) {
+        currentLeagueID->Set(0);
+        nameVariable->Set(DefaultName());
+        avatarID->Set(0);
+        StartSeason();
+    }
+    if (_host && !_endCheck.IsRunning()) _endCheck = _host->StartRoutine(LeagueEndProgression());
+}
+
+void LeagueSystem::OnTabChanged() {
+    using Tab = ui::NavigationBarView::Tab;
+    const auto tab = static_cast<Tab>(currentNavbarIndex->Get());
+    if (IsActive() && (tab == Tab::Mission || tab == Tab::League)) {
+        Prepare();
+        ui::PanelManager::Get<profile::ProfileView>()->Show(false);
+    } else if (auto* badge = ui::PanelManager::Find<profile::ProfileView>()) {
+        badge->Hide();
+    }
+}
+
+RankData& LeagueSystem::SelfRank() {
+    return *std::ranges::find_if(RankList, &RankData::IsSelf);
+}
+
+Sprite LeagueSystem::Avatar(int id) const {
+    return id >= 0 && id < Count(userAvatars) ? userAvatars[static_cast<std::size_t>(id)] : Sprite();
+}
+
+const std::string& LeagueSystem::ChestKeyOf(LeagueRankType type) const {
+    if (type == LeagueRankType::Champion) return championChestKey;
+    return type == LeagueRankType::Winner ? winnerChestKey : participantChestKey;
+}
+
+void LeagueSystem::StartSeason() {
+    scoreVariable->Set(0);
+    CalculateLeagueEndTime();
+    CreateBots();
+    RankList.push_back({.name = nameVariable->Get(), .avatarID = avatarID->Get()});
+    CalculateBotScoreAndOrder();
+}
+
+void LeagueSystem::CreateBots() {
+    Random& random = GameRandom();
+    const LeagueData& league = GetCurrentLeague();
+    std::vector<std::string> names = userNames;
+    const int activeCount = random.Range(std::max(botCount - MostIdleBots, 1), botCount - FewestIdleBots + 1);
+    RankList.clear();
+    for (int i = 0; i < botCount; ++i) {
+        const auto name = names.begin() + random.Range(0, Count(names));
+        RankData& bot = RankList.emplace_back();
+        bot.id = i + 1;
+        bot.name = random.Value() > UnnamedBotShare ? *name : DefaultName();
+        bot.avatarID = random.Range(0, Count(userAvatars));
+        if (i < activeCount) bot.botTargetGameCount = random.Range(league.minGameCount, league.maxGameCount + 1);
+        names.erase(name);
+    }
+}
+
+void LeagueSystem::CalculateLeagueEndTime() {
+    const DateTime now = WallClock::Now();
+    const DateTime anchor = now.Date().AddHours(leagueEndHour).AddMinutes(leagueEndMinute);
+    LeagueEndTime = (now < anchor ? anchor.AddDays(-1) : anchor).AddHours(leagueDurationHour);
+}
+
+void LeagueSystem::CalculateBotScoreAndOrder() {
+    const TimeSpan elapsed = WallClock::Now() - LeagueEndTime.AddHours(-leagueDurationHour);
+    const float share = Clamp01(botGameCurve.Evaluate(static_cast<float>(elapsed.TotalHours() / leagueDurationHour)));
+    const auto someOf = [](int most) { return RoundToInt(GameRandom().Range(0.0F, static_cast<float>(most))); };
+    for (RankData& bot : RankList) {
+        if (bot.IsSelf()) continue;
+        const int target = RoundToInt(share * static_cast<float>(bot.botTargetGameCount));
+        for (int game = bot.currentGameCount; game < target; ++game) {
+            bot.score = SaturatingAdd(bot.score, missionScore + someOf(headshotScore));
+            bot.score = SaturatingAdd(bot.score, someOf(healthScore));
+        }
+        bot.currentGameCount = target;
+    }
+    std::ranges::stable_sort(RankList, std::greater(), &RankData::score);
+    oldRankOrder->Set(currentRankOrder->Get());
+    currentRankOrder->Set(static_cast<int>(&SelfRank() - RankList.data()) + 1);
+}
+
+Routine LeagueSystem::LeagueEndProgression() {
+    for (;;) {
+        co_await NextFrame();
+        while (RemainingTime() > TimeSpan{}) co_await Seconds(1);
+        EndSeason();
+    }
+}
+
+void LeagueSystem::EndSeason() {
+    LastSeasonInfo = SeasonInfo{currentRankOrder->Get(), scoreVariable->Get(), currentLeagueID->Get()};
+    HasLeagueReward = true;
+    if (currentRankOrder->Get() <= LastPromotedRank && currentLeagueID->Get() < Count(leagues) - 1) {
+        currentLeagueID->Add(1);
+    }
+    StartSeason();
+    OnLeagueCompleted.Raise();
+}
+
+int LeagueSystem::RowScore(int rowIndex, int percentage) const {
+    const int full = rowIndex == 0 ? missionScore : rowIndex == 1 ? headshotScore : healthScore;
+    return RoundToInt(static_cast<float>(full * percentage) / 100);
+}
+
+void LeagueSystem::CalculateLevelComplete(int score) {
+    Prepare();
+    scoreVariable->Add(score);
+    SelfRank().score = scoreVariable->Get();
+    CalculateBotScoreAndOrder();
+    SaveData(true);
+}
+
+bool LeagueSystem::ClaimLeagueReward(const LeagueData& league) {
+    if (!std::exchange(HasLeagueReward, false)) return false;
+    if (league.rewardType == CurrencyType::Money || league.rewardType == CurrencyType::Gold) {
+        BalanceOf(league.rewardType)->Add(league.rewardAmount);
+    }
+    SaveData(true);
+    return true;
+}
+
+}  // namespace game::league

@@ -1,0 +1,56 @@
+#include "economy/profile/profile_page.h"
+
+#include "economy/league/league_system.h"
+#include "economy/profile/profile_avatar_page.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/ui.h"
+#include "shell/audio/sound_manager.h"
+#include "shell/ui/panel_manager.h"
+
+namespace game::profile {
+
+REGISTER_COMPONENT(ProfilePage);
+
+void ProfilePage::Describe(Fields& fields) {
+    fields.Shared("leagueSystem", leagueSystem);
+    fields.Child("leagueImage", leagueImage);
+    fields.Child("nameInputField", nameInputField);
+    fields.Child("avatarImage", avatarImage);
+    fields.Child("closeButton", closeButton);
+    fields.Child("backgroundButton", backgroundButton, "Dim");
+    fields.Child("chooseAvatarButton", chooseAvatarButton);
+    fields.Child("scoreText", scoreText, "Score/Label");
+}
+
+void ProfilePage::OnCreate() {
+    closeButton->onClick.Listen(this, &ProfilePage::Hide);
+    backgroundButton->onClick.Listen(this, &ProfilePage::Hide);
+    chooseAvatarButton->onClick.Listen(this, &ProfilePage::OnChooseAvatarClicked);
+    nameInputField->onValueChanged.Listen(this,
+                                          [this](const std::string& name) { leagueSystem->nameVariable->Set(name); });
+    leagueSystem->avatarID->OnChanged.Listen(this, &ProfilePage::OnAvatarChanged);
+}
+
+void ProfilePage::Show() {
+    View().Show();
+    leagueImage->sprite = leagueSystem->GetCurrentLeague().leagueIcon;
+    nameInputField->SetText(leagueSystem->nameVariable->Get());
+    scoreText->SetText(std::to_string(leagueSystem->scoreVariable->Get()));
+    OnAvatarChanged(leagueSystem->avatarID->Get());
+}
+
+void ProfilePage::Hide() {
+    audio::SoundManager::PlaySoundEffect("ui_click");
+    View().Hide();
+}
+
+void ProfilePage::OnAvatarChanged(int id) {
+    avatarImage->sprite = leagueSystem->Avatar(id);
+}
+
+void ProfilePage::OnChooseAvatarClicked() {
+    ui::PanelManager::Get<ProfileAvatarPage>()->Show();
+    audio::SoundManager::PlaySoundEffect("ui_click");
+}
+
+}  // namespace game::profile
