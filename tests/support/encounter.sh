@@ -24,8 +24,8 @@ mission() {
         echo 'advance-to MissionPage.playButton'
         echo 'tap MissionPage.playButton'
         echo 'fight head until characterState Cover'
-        if [ -n "${SHOTS:-}" ]; then sed "s|^shot |shot $SHOTS/|"; else grep -v '^shot '; fi
-    } | play
+        cat
+    } | play_with_shots
 }
 
 # encounter WEAPON CHILDREN <<< SCRIPT: a mission of one cover.

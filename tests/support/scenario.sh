@@ -24,6 +24,9 @@ fresh_data() { rm -rf "$data" && mkdir "$data"; }
 # play [OPTION...] <<< SCRIPT: runs the script on the data folder, passing on its output and its exit code.
 play() { "$build/playtest" --data "$data" "$@" -; }
 
+# play_with_shots [OPTION...] <<< SCRIPT: as play, but `shot NAME` saves into the folder $SHOTS, and without one is skipped.
+play_with_shots() { if [ -n "${SHOTS:-}" ]; then sed "s|^shot |shot $SHOTS/|"; else grep -v '^shot '; fi | play "$@"; }
+
 # expect_exit CODE COMMAND...: what the command printed is left in $scratch/out and $scratch/err.
 expect_exit() {
     local code=0

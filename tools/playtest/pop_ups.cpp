@@ -63,6 +63,16 @@ void AdvanceTo(Driver& driver, std::string_view element) {
     }
 }
 
+// For a page that has nothing to tap.
+PLAYTEST_COMMAND("advance-to-page", "NAME") {
+    const std::string name(arguments.Word());
+    for (float waited = 0; !game::ui::PanelManager::Find(name); waited += LookInterval) {
+        if (waited > Patience) Fail("found no way to {}", name);
+        ClosePopUp(driver);
+        driver.RunFor(LookInterval);
+    }
+}
+
 PLAYTEST_COMMAND("advance-to", "Component.field|PATH") {
     AdvanceTo(driver, arguments.Word());
 }

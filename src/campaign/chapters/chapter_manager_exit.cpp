@@ -3,6 +3,7 @@
 #include "campaign/mission_menu/mission_page.h"
 #include "campaign/results/result_panel.h"
 #include "combat/weapons/weapon_system.h"
+#include "economy/chest_room/chest_room_page.h"
 #include "economy/offers/offer_system.h"
 #include "platform/scene/scenes.h"
 #include "roster/trial/try_weapon_system.h"
@@ -16,6 +17,7 @@
 #include "shell/save/save_load_manager.h"
 #include "shell/ui/loading_panel.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
+#include "economy/tasks/task_system.h"
 
 namespace game::chapters {
 namespace {
@@ -60,6 +62,7 @@ void ChapterManager::LevelComplete() {
     const LevelInfo won = GetLevelInfo();
     RaiseDifficultyIfDue(won);
     PayChapterRewardIfDue(won);
+    Asset<tasks::TaskSystem>().CalculateLevelCompleteRewards();
     const analytics::EventId eventId = AnalyticsController::LevelCompleted();
 
     completedMissionCount->Add(1);
@@ -105,6 +108,7 @@ Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelComplete
     if (Asset<trial::TryWeaponSystem>().isTryingWeapon->Get()) {
         co_await ui::PanelManager::Get<trial::WeaponUpsellPage>()->ShowAndWaitUntilClose();
     }
+    co_await chest_room::ChestRoomPage::VisitIfDue();
     co_await ShowWeaponUnlockPage(unlockWeaponKey, unlockStep);
     BackToMenu(true);
 }
@@ -145,6 +149,7 @@ Routine ChapterManager::ReturnToMenu(bool isCompleted) {
     co_await boot::LoginManager::Instance()->LoadMenuScene();
     Loading().Hide(RevealDelay);
     ShowMissionTab();
+    co_await chest_room::ChestRoomPage::VisitIfDue();
     if (!isCompleted) co_return;
 
     Asset<offers::OfferSystem>().CheckPromoteOffers(false);

@@ -1,5 +1,8 @@
 #include "campaign/mission_menu/mission_page.h"
 #include "campaign/tutorials/tutorial_system.h"
+#include "economy/league/league_progression_page.h"
+#include "economy/league/league_result_page.h"
+#include "economy/league/league_system.h"
 #include "economy/offers/offer_page.h"
 #include "economy/offers/offer_system.h"
 #include "economy/store/no_ads.h"
@@ -14,6 +17,21 @@ namespace game::mission_menu {
 namespace {
 
 using ui::PanelManager;
+
+Routine ShowLeagueNews() {
+    const auto& system = Asset<league::LeagueSystem>();
+    if (!system.IsActive()) co_return;
+    if (system.HasLeagueReward) {
+        const Ref<league::LeagueResultPage> page = PanelManager::Get<league::LeagueResultPage>();
+        page->Show();
+        co_await Until([page] { return !page || page->IsClaimed; });
+    } else if (Shared<BoolVariable>("missionComplete").Get() &&
+               system.currentRankOrder->Get() < system.oldRankOrder->Get()) {
+        const Ref<league::LeagueProgressionPage> page = PanelManager::Get<league::LeagueProgressionPage>();
+        page->Show();
+        co_await ui::UntilHidden(page);
+    }
+}
 
 Routine ShowQueuedOffers() {
     auto& queue = Asset<offers::OfferSystem>().PopupOfferList;
@@ -53,6 +71,7 @@ MissionPage* VisibleMissionPage() {
 
 /// The bar comes first so that the queue ends with it, that is, with the menu.
 Routine RunQueue([[maybe_unused]] ui::NavigationBarView& menu, bool isLogin) {
+    co_await ShowLeagueNews();
     co_await ShowQueuedOffers();
     co_await OfferNoAds(isLogin);
     co_await AskForRating();

@@ -4,6 +4,7 @@
 #include "campaign/results/chapter_progress_panel.h"
 #include "campaign/results/main_reward_item.h"
 #include "campaign/results/reward_multiple_wheel.h"
+#include "economy/league/league_system.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "roster/base/base_building_system.h"
@@ -49,6 +50,9 @@ void ResultPanel::Describe(Fields& fields) {
     fields.Child("resourceObject", resourceObject);
     fields.Child("resourceRewardText", resourceRewardText);
     fields.Child("baseResourceFlow", baseResourceFlow);
+    fields.Shared("leagueSystem", leagueSystem);
+    fields.Child("leagueRewardObject", leagueRewardObject, "LeagueObject");
+    fields.Child("leagueRewardText", leagueRewardText);
     fields.Child("continueSection", continueSection);
     fields.Child("continueButton", continueButton);
     fields.Child("doubleCashRewardedButton", doubleCashRewardedButton, "DoubleCashButton");
@@ -68,6 +72,8 @@ void ResultPanel::OnCreate() {
 
 void ResultPanel::Show(const chapters::LevelInfo& levelInfo, const analytics::EventId& levelCompleteEventId) {
     totalRewardText->SetText("0");
+    leagueRewardObject->SetActive(leagueSystem->IsActive());
+    leagueRewardText->SetText("0");
     Counters().Show();
     continueSection->SetActive(true);
     continueButton->GetObject().SetActive(false);
@@ -129,6 +135,7 @@ Routine ResultPanel::Present() {
         co_await While([this] { return moneyFlow->IsEnabled(); });
     }
     SoundManager::PlaySoundEffect("level_next");
+    if (leagueSystem->IsActive()) leagueSystem->CalculateLevelComplete(_totalScore);
 
     if (_totalReward > 0) co_await OfferMultiplier();
     PopIn(continueButton->GetObject());
@@ -136,11 +143,15 @@ Routine ResultPanel::Present() {
 
 Routine ResultPanel::CountRows() {
     int shown = 0;
-    for (const Ref<MainRewardItem>& row : mainRewardItems) {
+    _totalScore = 0;
+    for (int rowIndex = 0; const Ref<MainRewardItem>& row : mainRewardItems) {
         SoundManager::PlaySoundEffect("main_reward");
         const int before = std::exchange(shown, SaturatingAdd(shown, row->GetReward()));
         CountUp(*totalRewardText, before, shown, RowCountDuration);
         co_await row->UpdateView(RowCountDuration);
+        const int score = leagueSystem->RowScore(rowIndex++, row->Percentage);
+        CountUp(*leagueRewardText, _totalScore, _totalScore + score, ShortPause);
+        _totalScore += score;
         co_await Seconds(ShortPause);
     }
 }

@@ -15,6 +15,9 @@ class RewardedButton;
 namespace game::base {
 class BaseBuildingSystem;
 }
+namespace game::league {
+class LeagueSystem;
+}
 namespace game::ui {
 class CurrencyViewItem;
 class ObjectFlow;
@@ -59,6 +62,9 @@ private:
 
     chapters::ChapterConfig* chapterConfig = nullptr;
     ads::AdsSystem* adsSystem = nullptr;
+    league::LeagueSystem* leagueSystem = nullptr;
+    Ref<Object> leagueRewardObject;
+    Ref<Text> leagueRewardText;
     BonusRewardCalculator* bonusRewardCalculator = nullptr;
     Ref<ChapterProgressPanel> chapterPanel;
     std::vector<Ref<MainRewardItem>> mainRewardItems;
@@ -77,6 +83,7 @@ private:
     FloatVariable* skipButtonDelay = nullptr;
 
     int _totalReward = 0;
+    int _totalScore = 0;
     /// 0 while base building is not active.
     int _resourceReward = 0;
 };

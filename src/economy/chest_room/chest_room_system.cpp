@@ -1,6 +1,7 @@
 #include "economy/chest_room/chest_room_system.h"
 
 #include "combat/weapons/weapon_system.h"
+#include "economy/offers/offer_config.h"
 #include "shell/remote_config/dvr.h"
 #include "shell/save/records.h"
 
@@ -46,6 +47,7 @@ void ChestRoomSystem::Describe(Fields& fields) {
     fields.Add("alwaysShowKeyCrate", alwaysShowKeyCrate);
     fields.Require("rewardIconConfig", rewardIconConfig);
     fields.Shared("weaponSystem", weaponSystem);
+    fields.Shared("offerConfig", offerConfig);
     fields.Shared("moneyCurrency", moneyCurrency, "money");
     fields.Shared("goldCurrency", goldCurrency, "gold");
     fields.Shared("medKitAmount", medKitAmount, "reviveKitAmount");
@@ -98,7 +100,8 @@ void ChestRoomSystem::ResetRoom() {
 }
 
 bool ChestRoomSystem::CanBeBigPrize(const std::string& weaponKey) const {
-    return !weaponSystem->GetWeaponInfo(weaponKey) && weaponKey != weaponSystem->UnlockWeaponKey();
+    return std::ranges::count(offerConfig->offers, weaponKey, &offers::OfferData::weaponKey) == 0 &&
+           !weaponSystem->GetWeaponInfo(weaponKey) && weaponKey != weaponSystem->UnlockWeaponKey();
 }
 
 ChestRoomRewardResult ChestRoomSystem::GenerateBigPrize() {

@@ -7,6 +7,9 @@
 #include "platform/ui/sprite.h"
 #include "shell/system.h"
 
+namespace game::offers {
+class OfferConfig;
+}
 namespace game::weapons {
 class WeaponSystem;
 }
@@ -79,6 +82,7 @@ private:
     bool dontIncreaseKeyCount = false;
     bool alwaysShowKeyCrate = false;
     std::vector<RewardIconConfig> rewardIconConfig;
+    offers::OfferConfig* offerConfig = nullptr;
     IntVariable* moneyCurrency = nullptr;
     IntVariable* goldCurrency = nullptr;
     IntVariable* medKitAmount = nullptr;

@@ -74,7 +74,7 @@ Routine LeaguePage::GoToResult() {
 void LeaguePage::CreateItems() {
     for (Object* cell : std::exchange(_cells, {})) cell->Destroy();
     const int selfRank = leagueSystem->currentRankOrder->Get();
-    for (int rank = 1; LeagueRankItem* row : LeagueRankItem::CreateAll(*leagueSystem, *rankItemParent)) {
+    for (int rank = 1; LeagueRankItem * row : LeagueRankItem::CreateAll(*leagueSystem, *rankItemParent)) {
         Object& cell = *_cells.emplace_back(&row->GetObject());
         const LeagueRankType type = RankTypeOf(rank);
         if (type == LeagueRankType::Champion) cell.SetSiblingIndex(leagueChampHeader->SiblingIndex() + 1);

@@ -5,6 +5,8 @@
 #include "platform/ui/ui.h"
 #include "roster/widgets/scroll_view_focus_functions.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/ui/loading_panel.h"
+#include "shell/ui/panel_manager.h"
 
 namespace game::league {
 
@@ -46,6 +48,7 @@ Routine LeagueProgressionPage::Climb(Ref<LeagueRankItem> self, int oldRank, int 
     const Vec3 endPosition = row.Position();
     row.SetSiblingIndex(oldRank - 1);
     page.RebuildLayout();
+    co_await ui::UntilHidden(ui::PanelManager::Find<ui::LoadingPanel>());
     co_await Focus::FocusOnItemCoroutine(*scrollRect, row, ScrollSpeed);
     co_await Seconds(StartPause);
 

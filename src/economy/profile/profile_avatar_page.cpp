@@ -42,7 +42,7 @@ void ProfileAvatarPage::Show() {
 
 void ProfileAvatarPage::OnAvatarSelected(int id) {
     leagueSystem->avatarID->Set(id);
-    for (int other = 0; ProfileAvatarItem* item : _items) item->SetSelected(other++ == id);
+    for (int other = 0; ProfileAvatarItem * item : _items) item->SetSelected(other++ == id);
 }
 
 }  // namespace game::profile

@@ -5,6 +5,7 @@
 #include "economy/chests/chest_page.h"
 #include "economy/offers/offer_labels.h"
 #include "economy/offers/offer_system.h"
+#include "economy/profile/profile_view.h"
 #include "economy/store/no_ads.h"
 #include "economy/store/product_items.h"
 #include "economy/store/rewarded_items.h"
@@ -40,7 +41,11 @@ Routine StorePage::ShowPopupAndWait(Category category, Object* over) {
     store->ShowAsPopup(category);
     if (!over) over = NavigationBar();
     if (over) store->View().SetFrontOf(*over);
+    const Ref<profile::ProfileView> badge = PanelManager::Find<profile::ProfileView>();
+    const bool coversBadge = badge && badge->IsVisible();
+    if (coversBadge) badge->View().Hide(false);
     co_await ui::UntilHidden(store);
+    if (coversBadge && badge) badge->Show(false);
 }
 
 void StorePage::Describe(Fields& fields) {

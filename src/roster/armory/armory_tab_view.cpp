@@ -21,6 +21,9 @@
 #include "shell/ui/line_info_manager.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
 #include "shell/ui/pointer_view.h"
+#include "economy/battle_pass/battle_pass_page.h"
+#include "economy/battle_pass/battle_pass_system.h"
+#include "shell/ui/panel_manager.h"
 
 namespace game::armory {
 
@@ -202,6 +205,9 @@ void ArmoryTabView::OnButtonOfferClicked() {
 
 void ArmoryTabView::OnButtonPremiumClicked() {
     SoundManager::PlaySoundEffect("ui_click");
+    if (weaponSystem->GetModel(SelectedWeaponKey).battlePass && Asset<battle_pass::BattlePassSystem>().IsActive()) {
+        return ui::PanelManager::Get<battle_pass::BattlePassPage>()->Show(true);
+    }
     StartRoutine(VisitStoreWeapons());
 }
 

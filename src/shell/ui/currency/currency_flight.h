@@ -7,11 +7,11 @@
 namespace game::ui {
 
 /// Shows a reward that has been paid: the coins fly into its counter, which counts up as they land.
-inline void FlyToCounter(ObjectFlow& flow, CurrencyType type, float fillDelay = 0.5F) {
+inline void FlyToCounter(ObjectFlow& flow, CurrencyType type) {
     CurrencyViewItem& counter = *PanelManager::Get<CurrencyView>()->CounterOf(type);
     flow.Target = counter.flowTarget;
     flow.Flow();
-    counter.Fill(false, 1, fillDelay);
+    counter.FillAfterReward();
 }
 
 }  // namespace game::ui

@@ -1,0 +1,50 @@
+#include "economy/battle_pass/battle_pass_page.h"
+#include "economy/battle_pass/battle_pass_system.h"
+#include "platform/ui/ui.h"
+#include "shell/audio/sound_manager.h"
+#include "shell/ui/navigation/navigation_bar_view.h"
+#include "shell/ui/panel_manager.h"
+
+namespace game::battle_pass {
+
+/// The way to the pass on the Mission tab, with its level and the missions that wait to be claimed.
+class BattlePassInfo final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Shared("battlePassSystem", battlePassSystem);
+        fields.Child("levelText", levelText, "ExpBar/Label");
+        fields.Child("expBar", expBar);
+        fields.Child("missionCompleteInfo", missionCompleteInfo);
+        fields.Child("claimableTaskCountText", claimableTaskCountText, "MissionCompleteInfo/Label");
+        fields.Child("playerPathButton", playerPathButton, ".");
+    }
+
+private:
+    void OnCreate() override {
+        if (!battlePassSystem->IsActive()) return GetObject().SetActive(false);
+        battlePassSystem->claimableTaskCount->OnChanged.Listen(this, &BattlePassInfo::ShowCount);
+        playerPathButton->onClick.Listen(this, [] {
+            ui::PanelManager::Get<ui::NavigationBarView>()->Hide();
+            ui::PanelManager::Get<BattlePassPage>()->Show(false);
+            audio::SoundManager::PlaySoundEffect("ui_click");
+        });
+        levelText->SetText(std::to_string(battlePassSystem->passLevel->Get()));
+        ShowCount(battlePassSystem->claimableTaskCount->Get());
+    }
+
+    void OnStart() override { expBar->SetValue(battlePassSystem->LevelProgress()); }
+
+    void ShowCount(int count) {
+        missionCompleteInfo->SetActive(count > 0);
+        claimableTaskCountText->SetText(FormatText("{0} :{1}", Translate("mission_completed"), count));
+    }
+
+    BattlePassSystem* battlePassSystem = nullptr;
+    Ref<Text> levelText, claimableTaskCountText;
+    Ref<Slider> expBar;
+    Ref<Object> missionCompleteInfo;
+    Ref<Button> playerPathButton;
+};
+REGISTER_COMPONENT(BattlePassInfo);
+
+}  // namespace game::battle_pass

@@ -1,0 +1,91 @@
+#include "economy/tasks/goal_row.h"
+
+#include "economy/tasks/task_system.h"
+#include "platform/services/localization.h"
+#include "platform/ui/ui.h"
+#include "shell/ads/ads_system.h"
+#include "shell/ads/rewarded_button.h"
+#include "shell/audio/sound_manager.h"
+
+namespace game::tasks {
+
+REGISTER_COMPONENT(GoalRow);
+
+void GoalRow::Describe(Fields& fields) {
+    fields.Shared("adsSystem", adsSystem);
+    fields.Shared("languageChanged", languageChanged);
+    fields.Child("botImage", botImage, ".");
+    fields.Child("icon", icon);
+    fields.Child("infoText", infoText);
+    fields.Child("progressBar", progressBar);
+    fields.Child("progressText", progressText, "ProgressBar/Label");
+    fields.Child("expAmount", expAmount, "Exp/Label");
+    fields.Child("currencyIcon", currencyIcon, "Currency/Icon");
+    fields.Child("currencyAmount", currencyAmount, "Currency/Label");
+    fields.Child("buttons", buttons);
+    fields.Child("collectButton", collectButton, "ClaimButton");
+    fields.Child("doubleCollectButton", doubleCollectButton, "DoubleButton");
+    fields.Require("completedColor", completedColor);
+    fields.Require("defaultWhiteColor", defaultWhiteColor);
+    fields.Require("openHeight", openHeight);
+    fields.Require("completeHeight", completeHeight);
+}
+
+void GoalRow::Init(Goal& shown, Claim onClaimed) {
+    Data = &shown;
+    _onClaimed = std::move(onClaimed);
+    shown.OnChanged.Listen(this, &GoalRow::UpdateData);
+    languageChanged->Listen(this, &GoalRow::SetInfo);
+
+    expAmount->GetObject().Parent()->SetActive(shown.Model != nullptr);
+    if (shown.Model) {
+        expAmount->SetText(std::to_string(shown.Model->expAmount));
+        icon->sprite = shown.Model->icon;
+    }
+    const auto* task = dynamic_cast<const TaskModel*>(shown.Model);
+    currencyAmount->GetObject().Parent()->SetActive(task != nullptr);
+    if (task) {
+        currencyIcon->sprite = Sprite::Find(task->Currency() == CurrencyType::Gold ? "Currencies/gold" : "Currencies/money");
+        currencyAmount->SetText(std::to_string(task->currencyAmount));
+    }
+
+    collectButton->onClick.Listen(this, [this] {
+        audio::SoundManager::PlaySoundEffect("ui_click");
+        _onClaimed(this, false);
+    });
+    doubleCollectButton->Init({this, &GoalRow::OnDoubleCollectClicked}, "task_double_reward");
+    SetInfo();
+    UpdateData();
+}
+
+void GoalRow::SetInfo() {
+    if (Data) infoText->SetText(Data->Description());
+}
+
+void GoalRow::UpdateData() {
+    if (!Data) return;
+    const bool isComplete = Data->IsComplete();
+    progressBar->SetValue(Data->Progress());
+    botImage->color = isComplete ? completedColor : defaultWhiteColor;
+    buttons->SetActive(isComplete);
+    Rect::Of(GetObject()).SetHeight(isComplete ? completeHeight : openHeight);
+    if (isComplete) {
+        doubleCollectButton->StartCheck();
+        progressText->SetKey("completed");
+    } else {
+        progressText->SetText(FormatText("{0}/{1}", Data->Data.currentValue, Data->Data.targetValue));
+    }
+}
+
+void GoalRow::Hide() {
+    doubleCollectButton->StopCheck();
+}
+
+void GoalRow::OnDoubleCollectClicked() {
+    audio::SoundManager::PlaySoundEffect("ui_click");
+    adsSystem->ShowCustomReward(doubleCollectButton->PlacementID(), {this, [this](bool isWatched) {
+                                                                         if (isWatched) _onClaimed(this, true);
+                                                                     }});
+}
+
+}  // namespace game::tasks

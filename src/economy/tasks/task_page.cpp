@@ -1,0 +1,95 @@
+#include "economy/tasks/task_page.h"
+
+#include "economy/chests/chest_page.h"
+#include "economy/chests/chest_system.h"
+#include "economy/tasks/goal_list_view.h"
+#include "economy/tasks/reward_path_view.h"
+#include "economy/tasks/task_system.h"
+#include "platform/ui/ui.h"
+#include "shell/audio/sound_manager.h"
+#include "shell/ui/currency/currency_flight.h"
+
+namespace game::tasks {
+
+REGISTER_COMPONENT(TaskPage);
+
+using audio::SoundManager;
+using ui::PanelManager;
+
+void TaskPage::Describe(Fields& fields) {
+    fields.Shared("taskSystem", taskSystem);
+    fields.Child("backButton", backButton, "CloseButton");
+    fields.Child("taskList", taskList);
+    fields.Child("rewardPathView", rewardPathView);
+    fields.Child("moneyFlow", moneyFlow);
+    fields.Child("goldFlow", goldFlow);
+}
+
+void TaskPage::OnCreate() {
+    backButton->onClick.Listen(this, [this] {
+        SoundManager::PlaySoundEffect("ui_click");
+        Hide();
+    });
+    taskList->OnClaimed.Listen(this, &TaskPage::OnTaskClaimed);
+    rewardPathView->Init({this, &TaskPage::OnCollected});
+}
+
+void TaskPage::Show() {
+    PanelManager::Get<ui::CurrencyView>()->View().SetFrontOf(GetObject());
+    View().Show();
+    taskList->Show(taskSystem->availableTasks);
+}
+
+void TaskPage::Hide() {
+    View().Hide();
+    taskList->Hide();
+}
+
+void TaskPage::OnTaskClaimed(Goal* task, bool isDouble) {
+    const CurrencyType currency = dynamic_cast<const TaskModel&>(*task->Model).Currency();
+    taskSystem->ClaimReward(task, isDouble);
+    ui::FlyToCounter(currency == CurrencyType::Gold ? *goldFlow : *moneyFlow, currency);
+    rewardPathView->UpdateExp();
+}
+
+void TaskPage::OnCollected(int slot) {
+    SoundManager::PlaySoundEffect("ui_click");
+    const std::string chestKey = taskSystem->progressionDataList.at(static_cast<std::size_t>(slot)).chestKey;
+    if (taskSystem->CollectProgressionReward(slot)) rewardPathView->Clear();
+    Hide();
+    const auto comeBack = [] {
+        PanelManager::Get<ui::NavigationBarView>()->Show(ui::NavigationBarView::Tab::Mission);
+        PanelManager::Get<TaskPage>()->Show();
+    };
+    PanelManager::Get<chests::ChestPage>()->Show(Asset<chests::ChestSystem>().GetChestReward(chestKey),
+                                                 {taskSystem, comeBack});
+}
+
+/// The way to the page on the Mission tab; it is there only while tasks run.
+class TaskPageButton final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Shared("taskSystem", taskSystem);
+        fields.Child("taskButtonActionIndicator", taskButtonActionIndicator, "Indicator");
+    }
+
+private:
+    void OnCreate() override {
+        if (!taskSystem->IsEnabled()) return GetObject().SetActive(false);
+        Get<Button>()->onClick.Listen(this, [] {
+            SoundManager::PlaySoundEffect("ui_click");
+            PanelManager::Get<TaskPage>()->Show();
+        });
+        taskSystem->availableTasks.OnCompleted.Listen(this, &TaskPageButton::RefreshBadge);
+        taskSystem->onRewardClaim.Listen(this, &TaskPageButton::RefreshBadge);
+        RefreshBadge();
+    }
+
+    void RefreshBadge() { taskButtonActionIndicator->SetActive(taskSystem->IsCompletedTaskExist()); }
+
+    TaskSystem* taskSystem = nullptr;
+    Ref<Object> taskButtonActionIndicator;
+};
+REGISTER_COMPONENT(TaskPageButton);
+
+}  // namespace game::tasks

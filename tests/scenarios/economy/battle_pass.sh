@@ -1,0 +1,119 @@
+# The pass opens with a win, counts real kills, pays each reward once, and begins again with the season.
+. "$(dirname "$0")/../../support/encounter.sh"
+
+start=$(echo 'get battlePassStartIndex' | play | grep -oE '[0-9]+$')
+save progression_data "{\"currentMissionIndex\":$((start - 1)),\"completedMissionCount\":$((start - 1))}"
+remote_config '{"B_NEW_TUTORIAL_ENABLED":false,"B_ENERGY_SYSTEM_ENABLED":false}'
+win="mission { \"template\": \"levels/parts/level\", \"with\": { \"steps\": [$(step cover_low_right 7 "$(at enemies/post 16)" | tr -d '\n')] } }
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+fight head"
+enter='advance-to BattlePassButton
+tap BattlePassButton
+until page BattlePassPage
+wait 1.5'
+
+play <<<"$win"$'\n'"$enter"
+expect_saved battle_pass_data '[.passLevel, (.missionData.availableData | length)]' '[1,5]'
+
+# The saved target holds, not the model's; a mission of a kind that is gone stays as it is.
+edit_saved battle_pass_data '.missionData.availableData |= [
+  { key: "kills", targetValue: 1 }, { key: "wins", targetValue: 1 }, { key: "../gone", targetValue: 3 }] + .[2:4]'
+play_with_shots <<END
+$win
+wait 0.8
+shot pass_banner.png
+expect claimableTaskCount 2
+advance-to BattlePassButton
+shot mission_tab.png
+$enter
+shot pass_missions.png
+expect-fits
+adverts close
+tap Row[1]/DoubleButton
+wait 1.5
+expect passCurrentExp 0
+adverts reward
+tap Row[1]/DoubleButton
+until var passLevel 3
+tap Row[0]/ClaimButton
+wait 0.1
+expect passCurrentExp 5
+expect claimableTaskCount 0
+kill
+END
+
+money=$(saved player_data .money)
+gold=$(saved player_data .gold)
+play_with_shots <<END
+$enter
+tap Step[1]/PremiumReward
+shot pass_rewards.png
+expect-fits
+tap Step[0]/FreeReward
+wait 0.1
+tap Step[0]/FreeReward
+expect-text Already collected
+tap PremiumButton
+wait 3
+shot pass_offer.png
+expect-fits
+tap TakeButton
+wait 0.5
+tap Step[0]/PremiumReward
+wait 0.1
+tap Step[0]/PremiumReward
+wait 2
+shot pass_collected.png
+kill
+END
+expect_saved player_data "[.money - $money, .gold - $gold]" '[500,10]'
+expect_saved battle_pass_data '[.premiumPurchased, .unlockedPassSteps[0][]]' '[true,true,true]'
+
+# The claim that reaches the top, a chest, the weapon by way of the armory, and a season's end under the open page.
+edit_saved battle_pass_data '.passLevel = 20 | .currentExp = 29 | .missionData.availableData[1,2].currentValue = 9999'
+play_with_shots <<END
+$enter
+tap Row[0]/ClaimButton
+wait 3
+expect-text MAX
+shot pass_top.png
+tap Step[19]/FreeReward
+until page ChestPage
+advance-to RewardsTab
+tap BattlePassPage.backButton
+advance-to WeaponTab
+tap WeaponTab
+wait 1
+tap ArmoryPage/TabStrip/Tab[1]
+wait 1
+scroll-to vesper
+tap vesper
+wait 0.5
+tap ButtonPremium
+until page BattlePassPage
+tap RewardsTab
+wait 1.5
+tap Step[19]/PremiumReward
+until page LootPage
+advance-to MissionsTab
+tap MissionsTab
+wait 0.5
+expect claimableTaskCount 1
+clock +1300000
+wait 0.5
+expect claimableTaskCount 0
+expect passLevel 1
+expect hasPremiumPass false
+tap MissionsTab
+wait 0.5
+expect-text 0/15
+shot pass_new_season.png
+END
+expect_saved weapon_data '[.availableWeapons[].key] | index("vesper") != null' true
+expect_saved battle_pass_data '[.seasonIndex, .unlockedPassSteps]' '[1,[]]'
+
+# One that ran out while the game was closed keeps its number.
+edit_saved battle_pass_data '.passLevel = 5'
+play --now 2027-01-01T12:00:00 <<<'advance-to BattlePassButton'
+expect_saved battle_pass_data '[.seasonIndex, .passLevel]' '[1,1]'

@@ -1,0 +1,64 @@
+# Three keys open the room; whenever the game is cut off, keys and rewards still add up.
+. "$(dirname "$0")/../../support/scenario.sh"
+
+save progression_data '{"currentMissionIndex":6,"completedMissionCount":6}'
+save player_data '{"money":0}'
+save ChestRoomSaveData '{"keyAmount":3,"keyCollectedMissions":[4]}'
+remote_config '{"B_NEW_TUTORIAL_ENABLED":false,"S_CHESTROOM_CONFIG":'"$(jq -Rs . <<<'{ "StartLevel": 4, "Frequency": 4,
+  "Rewards": [ { "Type": "Money", "Weight": 1, "MinimumAmount": 100, "MaximumAmount": 100 } ], "BigPrizeFallbackReward": {},
+  "RewardedKeyAmounts": [3, 4], "BigPrizeWeights": [0], "Multipliers": [1, 1.5] }')}"
+enter='advance-to ChestRoomButton
+tap ChestRoomButton
+until page ChestRoomPage
+wait 2.5'
+
+play_with_shots <<END
+$enter
+shot chest_room.png
+tap Chest[0]
+wait 0.1
+tap Chest[0]
+wait 0.1
+expect-text already open
+kill
+END
+expect_saved ChestRoomSaveData .keyAmount 2
+expect_saved player_data .money 100
+
+play <<'END'
+advance-to ChestRoomButton
+tap ChestRoomButton
+expect-text Find three keys
+END
+
+# The second video brings one key more than there are chests left.
+edit_saved ChestRoomSaveData '.keyAmount = 3'
+play_with_shots <<END
+$enter
+$(printf 'tap Chest[%s]\n' 0 1 2 3)
+expect money 400
+wait 2
+shot chest_room_more_keys.png
+expect-fits
+tap MoreKeysButton
+until var playerKeyAmount 3
+wait 0.5
+$(printf 'tap Chest[%s]\n' 3 4 5)
+expect money 850
+wait 1
+tap MoreKeysButton
+until var playerKeyAmount 4
+wait 0.5
+$(printf 'tap Chest[%s]\n' 6 7 8)
+wait 1.5
+shot big_prize.png
+tap BigPrizePanel.equipButton
+wait 1.5
+shot chest_room_done.png
+tap ChestRoomPage.continueButton
+until hidden ChestRoomPage
+expect money 1150
+kill
+END
+expect_saved ChestRoomSaveData .keyAmount 1
+expect_saved weapon_data '.availableWeapons | length' 4

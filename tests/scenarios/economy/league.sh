@@ -1,0 +1,81 @@
+# The league opens with a win, shows the player's profile, and pays a season once.
+. "$(dirname "$0")/../../support/encounter.sh"
+
+start=$(echo 'get leagueStartIndex' | play | grep -oE '[0-9]+$')
+save progression_data "{\"currentMissionIndex\":$((start - 1)),\"completedMissionCount\":$((start - 1))}"
+remote_config '{"B_NEW_TUTORIAL_ENABLED":false}'
+
+play_with_shots --now 2026-01-05T21:00:00 <<END
+mission { "template": "levels/parts/level", "with": { "steps": [$(step cover_low_right 7 "$(at enemies/post 16)" | tr -d "\n")] } }
+advance-to MissionPage.playButton
+tap LeagueTab
+expect currentNavbarIndex 2
+tap MissionPage.playButton
+fight head
+until tappable ResultPanel.continueButton
+shot league_score.png
+expect leagueScore >50
+expect oldRankOrder 21
+expect currentRankOrder <21
+advance-to-page LeagueProgressionPage
+wait 2.3
+shot league_climb.png
+wait 1
+shot league_climbed.png
+advance-to ProfileButton
+tap ProfileButton
+until page ProfilePage
+tap NameInputField
+type \b\b\b\b\b\b\b\b\b\b<b>{0}"Al"\n
+tap ChooseAvatarButton
+until page ProfileAvatarPage
+tap ProfileAvatarItem[3]
+shot profile_avatar.png
+tap ProfileAvatarPage.closeButton
+wait 0.5
+shot profile.png
+tap ProfilePage.closeButton
+until tappable LeagueTab
+tap LeagueTab
+wait 2
+expect-text <b>{0}
+expect-fits
+shot league.png
+END
+expect_saved league_data '.rankList[] | select(.id == 0) | [.name, .avatarID]' '["<b>{0}\"Al\"",3]'
+
+# The season ends under the open tab; the game is cut off right after the claim.
+edit_saved league_data '(.rankList[] | select(.id == 0) | .score) = 9000'
+money=$(saved player_data .money)
+play_with_shots --now 2026-01-06T12:00:00 <<'END'
+advance-to LeagueTab
+tap LeagueTab
+wait 1
+clock +200000
+until page LeagueResultPage
+expect currentNavbarIndex 2
+wait 1
+shot league_result.png
+expect-fits
+tap LeagueResultPage.claimButton
+wait 0.1
+kill
+END
+expect_saved league_data '[.leagueID, .hasLeagueReward, .lastSeasonInfo.rank]' '[1,false,1]'
+[ "$(saved player_data .money)" -gt $((money + 1000)) ] || fail "the league's money and its chest were not both paid"
+
+# A season that ended while the game was closed is claimed at the start, and the menu comes back.
+play --now 2026-02-01T12:00:00 <<'END'
+until tappable LeagueResultPage.claimButton
+tap LeagueResultPage.claimButton
+advance-to MissionPage.playButton
+expect currentLeagueID 1
+END
+expect_saved league_data .hasLeagueReward false
+
+save league_data '{"leagueID":99,"rankList":[{"id":3,"avatarID":-4}],"hasLeagueReward":true,"leagueEndTime":"2026-02-02T20:00:00"}'
+play --now 2026-02-01T12:00:00 <<<$'advance-to LeagueTab\ntap LeagueTab\nuntil page LeaguePage'
+expect_saved league_data '[.leagueID, .hasLeagueReward, [.rankList[] | [.id, .avatarID]]]' '[4,false,[[3,0],[0,0]]]'
+
+remote_config '{"B_NEW_TUTORIAL_ENABLED":false,"B_LEAGUE_ENABLED":false}'
+play <<<$'advance-to ComingSoonTab\ntap ComingSoonTab\nexpect-text soon'
