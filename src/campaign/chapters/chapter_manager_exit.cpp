@@ -5,6 +5,7 @@
 #include "combat/weapons/weapon_system.h"
 #include "economy/chest_room/chest_room_page.h"
 #include "economy/offers/offer_system.h"
+#include "economy/tasks/task_system.h"
 #include "platform/scene/scenes.h"
 #include "roster/trial/try_weapon_system.h"
 #include "roster/trial/weapon_upsell_page.h"
@@ -17,7 +18,6 @@
 #include "shell/save/save_load_manager.h"
 #include "shell/ui/loading_panel.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
-#include "economy/tasks/task_system.h"
 
 namespace game::chapters {
 namespace {

@@ -108,7 +108,8 @@ Routine BattlePassPage::CountUp(int oldLevel, int oldExp) {
 Routine BattlePassPage::RunExp(int from, int to, int requirement) {
     constexpr float ExpPerSecond = 10;
     const auto end = static_cast<float>(to);
-    for (auto exp = static_cast<float>(from); exp < end && !passSystem->IsMaxLevel(); exp += ExpPerSecond * Time::Delta()) {
+    for (auto exp = static_cast<float>(from); exp < end && !passSystem->IsMaxLevel();
+         exp += ExpPerSecond * Time::Delta()) {
         FillExpValues(exp, requirement);
         co_await NextFrame();
     }

@@ -53,7 +53,9 @@ void BattlePassRewardView::Hide() {
 
 void BattlePassRewardView::CreateSteps() {
     for (int level = 1; level <= battlePassSystem->StepCount() + 1; ++level) {
-        _steps.emplace_back(Instantiate<PassStepItem>(level == 1 ? firstTemplate : stepTemplate, &scrollView->content->GetObject()))
+        _steps
+            .emplace_back(
+                Instantiate<PassStepItem>(level == 1 ? firstTemplate : stepTemplate, &scrollView->content->GetObject()))
             ->Init(level, *renderMaskRect);
     }
     Rect::Of(GetObject()).RebuildLayout();

@@ -45,7 +45,8 @@ void GoalRow::Init(Goal& shown, Claim onClaimed) {
     const auto* task = dynamic_cast<const TaskModel*>(shown.Model);
     currencyAmount->GetObject().Parent()->SetActive(task != nullptr);
     if (task) {
-        currencyIcon->sprite = Sprite::Find(task->Currency() == CurrencyType::Gold ? "Currencies/gold" : "Currencies/money");
+        currencyIcon->sprite =
+            Sprite::Find(task->Currency() == CurrencyType::Gold ? "Currencies/gold" : "Currencies/money");
         currencyAmount->SetText(std::to_string(task->currencyAmount));
     }
 

@@ -3,6 +3,8 @@
 #include "campaign/chapters/chapter_manager.h"
 #include "combat/weapons/async_mesh_loader.h"
 #include "combat/weapons/weapon_system.h"
+#include "economy/battle_pass/battle_pass_page.h"
+#include "economy/battle_pass/battle_pass_system.h"
 #include "economy/offers/offer_page.h"
 #include "economy/offers/offer_system.h"
 #include "economy/store/store_page.h"
@@ -20,10 +22,8 @@
 #include "shell/ui/currency/purchase_button.h"
 #include "shell/ui/line_info_manager.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
-#include "shell/ui/pointer_view.h"
-#include "economy/battle_pass/battle_pass_page.h"
-#include "economy/battle_pass/battle_pass_system.h"
 #include "shell/ui/panel_manager.h"
+#include "shell/ui/pointer_view.h"
 
 namespace game::armory {
 
