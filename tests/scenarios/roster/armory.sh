@@ -115,7 +115,7 @@ END
 play <<END
 $menu
 $open
-tap FreeCrate/RewardedButton
+tap ChestRewardedItem.rewardedButton
 until page ChestPage
 until hidden ArmoryPage
 advance-to SniperTab
