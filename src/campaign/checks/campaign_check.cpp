@@ -34,6 +34,22 @@ CONTENT_CHECK(Levels) {
     }
 }
 
+CONTENT_CHECK(Chapters) {
+    const auto& campaign = Asset<ChapterConfig>();
+    std::vector<LevelPlan> missions;
+    for (const auto* list : {&campaign.uniqueChapters, &campaign.loopChapters}) {
+        for (const ChapterItem* chapter : *list) {
+            std::vector<LevelPlan> plans;
+            for (const auto& level : chapter->levels) plans.emplace_back(level.levelPath);
+            for (const std::string& problem : CheckVariety(plans)) {
+                report.Add(fmt::format("data/{}.json: {}", chapter->Path(), problem));
+            }
+            if (list == &campaign.uniqueChapters) missions.insert(missions.end(), plans.begin(), plans.end());
+        }
+    }
+    for (const std::string& problem : CheckSequence(missions)) report.Add("the campaign: " + problem);
+}
+
 // Its lessons go by the number of the cover: rifle, sniper rifle, machine gun.
 CONTENT_CHECK(Training) {
     constexpr std::size_t Lessons = 3;
