@@ -63,6 +63,9 @@ private:
         if (const auto border = RootNumbers(source.svg, "data-border"); !border.empty()) {
             source.border = Margins::From(border);
         }
+        if (const auto detail = RootNumbers(source.svg, "data-detail"); !detail.empty()) {
+            source.maxPixelsPerUnit = detail[0];
+        }
         return source;
     }
 

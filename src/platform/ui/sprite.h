@@ -20,6 +20,8 @@ public:
         Vec2 size{1};
         /// With a border it is stretched in nine slices; without, it keeps its proportions.
         std::optional<Margins> border;
+        /// Caps its detail, for a soft picture that is shown very large.
+        float maxPixelsPerUnit = std::numeric_limits<float>::max();
     };
 
     Sprite() = default;

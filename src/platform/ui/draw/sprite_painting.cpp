@@ -8,7 +8,7 @@ namespace {
 constexpr float LongestRaster = 3072;
 
 const AtlasRegion& Rasterised(Atlas& atlas, const Sprite::Source& source, float scale) {
-    scale = std::min(scale, LongestRaster / std::max(source.size.x, source.size.y));
+    scale = std::min({scale, source.maxPixelsPerUnit, LongestRaster / std::max(source.size.x, source.size.y)});
     const int width = std::max(RoundToInt(source.size.x * scale), 2);
     const Atlas::Key key{&source, static_cast<std::uint64_t>(width)};
     if (const AtlasRegion* known = atlas.Find(key)) return *known;
