@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/model/model_library.h"
 #include "platform/render/camera.h"
+#include "platform/render/gpu/driver_traits.h"
 #include "platform/render/model_picture.h"
 #include "platform/render/passes/mesh_collector.h"
 #include "platform/render/passes/view_renderer.h"
@@ -24,11 +25,6 @@ constexpr double TimePeriod = 10000;
 /// A long lens keeps a rifle from looking bent.
 constexpr float PictureFieldOfView = 14;
 const Color Transparent{0, 0, 0, 0};
-
-bool IsSoftwareRasteriser() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
 
 void CollectEffects(const View& view, LayerMask layers, DrawList& list) {
     const EffectViewer viewer{view.right, view.up, view.forward, view.position, 1 / view.focalLength};
@@ -119,7 +115,7 @@ void Graphics::DrawFrame() {
     if (const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera()) {
         ViewTarget& world = ViewTarget::Sized(device.world, pixels(ScreenSize));
         DrawCamera(*camera, world);
-        device.frame = &world.pictureWithDepth;
+        device.frame = &world.picture;
         if (world.picture.Size() != size) world.picture.CopyTo(device.UsePlainFrame(size));
     } else {
         device.UsePlainFrame(size).Bind();

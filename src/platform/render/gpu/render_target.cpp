@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/gpu/driver_traits.h"
+
 namespace platform {
 namespace {
 
@@ -17,18 +19,26 @@ void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 si
 
 RenderTarget::RenderTarget(std::shared_ptr<Texture> colors, std::shared_ptr<Texture> depths)
     : _size((colors ? colors : depths)->Size()), _colors(std::move(colors)), _depths(std::move(depths)) {
-    glGenFramebuffers(1, &_id);
-    glBindFramebuffer(GL_FRAMEBUFFER, _id);
-    if (_colors) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colors->Id(), 0);
-    if (_depths) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depths->Id(), 0);
+    Create();
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size) : _size(size) {
-    glGenFramebuffers(1, &_id);
-    glBindFramebuffer(GL_FRAMEBUFFER, _id);
+    if (ReadsSamplesInShaders()) {
+        _colors = std::make_shared<Texture>(size, TextureFormat::Rgba, Samples);
+        _depths = std::make_shared<Texture>(size, TextureFormat::Depth, Samples);
+    }
+    Create();
+    if (_colors) return;
     glGenRenderbuffers(2, _buffers);
     AttachBuffer(_buffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachBuffer(_buffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    AttachBuffer(_buffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size);
+}
+
+void RenderTarget::Create() {
+    glGenFramebuffers(1, &_id);
+    glBindFramebuffer(GL_FRAMEBUFFER, _id);
+    if (_colors) _colors->Attach(GL_COLOR_ATTACHMENT0);
+    if (_depths) _depths->Attach(GL_DEPTH_ATTACHMENT);
 }
 
 RenderTarget::~RenderTarget() {

@@ -13,7 +13,8 @@ class RenderTarget {
 public:
     /// Draws straight into textures; either may be null.
     RenderTarget(std::shared_ptr<Texture> colors, std::shared_ptr<Texture> depths);
-    /// A multisampled colour and depth buffer, which is read by copying it to a target of the same size.
+    /// A multisampled colour and depth buffer, which is read by copying it to a target of the same size. It
+    /// has textures only if `ReadsSamplesInShaders`.
     explicit RenderTarget(glm::ivec2 size);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
@@ -33,6 +34,7 @@ public:
     const std::shared_ptr<Texture>& Depths() const { return _depths; }
 
 private:
+    void Create();
     void Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size, unsigned buffers) const;
 
     glm::ivec2 _size;

@@ -4,16 +4,20 @@
 
 #include <stdexcept>
 
+#include "platform/render/gpu/driver_traits.h"
+
 namespace platform {
 namespace {
 
-constexpr std::string_view Preamble =
-    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+constexpr std::string_view Version = "#version 300 es\n";
+constexpr std::string_view VersionWithSamples = "#version 310 es\n#define ReadsSamples\nprecision highp sampler2DMS;\n";
+constexpr std::string_view Precisions =
+    "precision highp float;\nprecision highp int;\n"
     "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
 constexpr int LogSize = 4096;
 
 void Attach(GLuint program, GLenum stage, std::string_view source) {
-    const std::string text = std::string(Preamble).append(source);
+    const std::string text = fmt::format("{}{}{}", ReadsSamplesInShaders() ? VersionWithSamples : Version, Precisions, source);
     const char* characters = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);

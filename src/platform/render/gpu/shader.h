@@ -12,7 +12,8 @@ namespace platform {
 /// A linked GLSL ES 3.00 program. Like all of this folder, it can only be made while a frame is being drawn.
 class Shader {
 public:
-    /// The sources leave out the version and precision lines. Throws with the compiler's log.
+    /// The sources leave out the version and precision lines; `ReadsSamples` is defined where `sampler2DMS` is to be
+    /// used. Throws with the compiler's log.
     Shader(std::string_view vertex, std::string_view fragment);
     ~Shader();
     Shader(const Shader&) = delete;

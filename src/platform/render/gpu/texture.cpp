@@ -1,6 +1,6 @@
 #include "platform/render/gpu/texture.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 namespace platform {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 GLenum Storage(TextureFormat format) {
     switch (format) {
         case TextureFormat::Gray: return GL_R8;
-        case TextureFormat::Depth: return GL_DEPTH_COMPONENT24;
+        case TextureFormat::Depth: return GL_DEPTH_COMPONENT32F;
         case TextureFormat::Shadow: return GL_DEPTH_COMPONENT16;
         default: return GL_RGBA8;
     }
@@ -21,7 +21,7 @@ void SetWrap(GLint mode) {
 
 }  // namespace
 
-Texture::Texture(glm::ivec2 size, TextureFormat format, const void* pixels) : _size(size), _format(format) {
+Texture::Texture(glm::ivec2 size, TextureFormat format, const void* pixels) : _kind(GL_TEXTURE_2D), _size(size), _format(format) {
     glGenTextures(1, &_id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, Storage(format), size.x, size.y);
@@ -33,6 +33,13 @@ Texture::Texture(glm::ivec2 size, TextureFormat format, const void* pixels) : _s
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     }
     if (pixels) Upload({0, 0}, size, pixels);
+}
+
+Texture::Texture(glm::ivec2 size, TextureFormat format, int samples)
+    : _kind(GL_TEXTURE_2D_MULTISAMPLE), _size(size), _format(format) {
+    glGenTextures(1, &_id);
+    Bind();
+    glTexStorage2DMultisample(_kind, samples, Storage(format), size.x, size.y, GL_TRUE);
 }
 
 Texture::~Texture() {
@@ -53,7 +60,11 @@ void Texture::SetRepeating() {
 
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, _id);
+    glBindTexture(_kind, _id);
+}
+
+void Texture::Attach(unsigned attachment) const {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, _kind, _id, 0);
 }
 
 }  // namespace platform

@@ -16,6 +16,8 @@ class Texture {
 public:
     /// Without `pixels` the content is undefined.
     Texture(glm::ivec2 size, TextureFormat format, const void* pixels = nullptr);
+    /// Only to be drawn into, and read through a `sampler2DMS`. See `ReadsSamplesInShaders`.
+    Texture(glm::ivec2 size, TextureFormat format, int samples);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -27,10 +29,13 @@ public:
 
     glm::ivec2 Size() const { return _size; }
     TextureFormat Format() const { return _format; }
+    /// Makes it that attachment of the bound target.
+    void Attach(unsigned attachment) const;
     unsigned Id() const { return _id; }
 
 private:
     unsigned _id = 0;
+    unsigned _kind;
     glm::ivec2 _size;
     TextureFormat _format;
 };

@@ -25,17 +25,30 @@ void main() {
 constexpr const char* FragmentSource = R"(
 in vec2 screen;
 in vec3 sight, sightInLight;
-uniform sampler2D colors, depths, noise;
+uniform sampler2D noise;
 uniform vec3 eye, eyeInLight, flashColor;
 uniform vec4 flash;
 uniform vec2 depthToInverse;
 uniform float grain, vignette;
 out vec4 pixel;
 
+#ifdef ReadsSamples
+uniform sampler2DMS colors, depths;
+vec4 Color(ivec2 at) {
+    return (texelFetch(colors, at, 0) + texelFetch(colors, at, 1) + texelFetch(colors, at, 2) +
+            texelFetch(colors, at, 3)) * 0.25;
+}
+#else
+uniform sampler2D colors, depths;
+vec4 Color(ivec2 at) { return texelFetch(colors, at, 0); }
+#endif
+
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
-    vec4 color = texelFetch(colors, at, 0);
-    float distance = 1.0 / (texelFetch(depths, at, 0).r * depthToInverse.x + depthToInverse.y);
+    vec4 color = Color(at);
+    float depth = texelFetch(depths, at, 0).r;
+    gl_FragDepth = depth;
+    float distance = 1.0 / (depth * depthToInverse.x + depthToInverse.y);
     vec3 shade = Shade(eyeInLight + sightInLight * distance, color.a);
 
     vec3 offset = sight * distance;
@@ -60,11 +73,13 @@ void main() {
 
 FinishingPass::FinishingPass() : _shader(VertexSource, Shadows::ShaderSource() + FragmentSource), _grid({1, 1}) {}
 
-Shader& FinishingPass::Prepare(const View& view, const DrawList& list, const ViewTarget& target) {
+Shader& FinishingPass::Prepare(const View& view, const DrawList& list, ViewTarget& target) {
+    const RenderTarget& solids = target.Solids();
+    target.pictureWithDepth.Bind();
     _shader.Use();
     view.SetRays(_shader);
-    target.colors->Bind(ColorUnit);
-    target.depths->Bind(DepthUnit);
+    solids.Colors()->Bind(ColorUnit);
+    solids.Depths()->Bind(DepthUnit);
     _shader.Set("colors", ColorUnit);
     _shader.Set("depths", DepthUnit);
     _shader.Set("depthToInverse", Vec2(1 / view.farClip - 1 / view.nearClip, 1 / view.nearClip));

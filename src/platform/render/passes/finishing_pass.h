@@ -13,8 +13,8 @@ class FinishingPass {
 public:
     FinishingPass();
 
-    /// Give it the uniforms of the air and the shadows before `Draw`.
-    Shader& Prepare(const View& view, const DrawList& list, const ViewTarget& target);
+    /// Binds the target's picture. Give it the uniforms of the air and the shadows before `Draw`.
+    Shader& Prepare(const View& view, const DrawList& list, ViewTarget& target);
     void Draw(DrawStats& stats) const { _grid.Draw(stats); }
 
 private:

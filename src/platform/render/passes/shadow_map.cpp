@@ -30,9 +30,8 @@ void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> 
     const MeshBounds box{Vec3(corner, region.min.z - DepthMargin),
                          Vec3(corner + size * texel, region.max.z + DepthMargin)};
     const float coarsest = std::max(texel.x, texel.y);
-    _bias = coarsest * BiasTexels;
-    _scale = 1.0F / box.Size();
-    _shift = -box.min * _scale;
+    _scale = Vec3(size / Vec2(_sheetSize), 1) / box.Size();
+    _shift = Vec3(Vec2(_corner) / Vec2(_sheetSize), 0) - (box.min + WorldForward * coarsest * BiasTexels) * _scale;
 
     std::vector<MeshRun> runs;
     const ChunkJudge judge = [&](const MeshBounds& bounds) -> std::optional<ChunkChoice> {
@@ -42,13 +41,10 @@ void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> 
     };
     for (const MeshInstance* caster : casters) SelectRuns(*caster, judge, runs);
 
-    if (!_target)
-        _target = std::make_unique<RenderTarget>(nullptr, std::make_shared<Texture>(_size, TextureFormat::Shadow));
-    _target->Bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glViewport(_corner.x, _corner.y, _size.x, _size.y);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SlopeBias, ConstantBias);
-    const Mat4 toClip = glm::scale(glm::translate(Mat4(1), _shift * 2.0F - 1.0F), _scale * 2.0F) * toLight;
+    const Mat4 toClip = glm::translate(glm::scale(Mat4(1), 2.0F / box.Size()), -box.Center()) * toLight;
     const Vec3 sun = Vec4(box.Center() - WorldForward * SunDistance, 1) * toLight;
     painter.BeginPass([toClip](Shader& shader) { shader.Set("viewProjection", toClip); }, sun,
                       std::span<const Vec4, 6>(ClipPlanes(toClip)).first<4>());
@@ -60,11 +56,9 @@ void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> 
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ShadowMap::Apply(Shader& shader, const std::string& name, int unit, const Texture& blank) const {
-    (IsEmpty() ? blank : *_target->Depths()).Bind(unit);
-    shader.Set(name + "Shadow", unit);
+void ShadowMap::Apply(Shader& shader, const std::string& name) const {
     shader.Set(name + "Scale", _scale);
-    shader.Set(name + "Shift", IsEmpty() ? Vec3(0) : _shift - Vec3(0, 0, _bias * _scale.z));
+    shader.Set(name + "Shift", _shift);
 }
 
 }  // namespace platform

@@ -1,34 +1,33 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 
-#include "platform/render/gpu/render_target.h"
 #include "platform/render/passes/mesh_painter.h"
 
 namespace platform {
 
-/// How far the sun gets, over a box of light space: the world turned so that the light travels along +Z.
+/// How far the sun gets, over a box of light space: the world turned so that the light travels along +Z. It takes up
+/// a rectangle of a depth texture, which it may share with others.
 class ShadowMap {
 public:
-    explicit ShadowMap(glm::ivec2 size) : _size(size) {}
+    /// In texels.
+    ShadowMap(glm::ivec2 sheetSize, glm::ivec2 corner, glm::ivec2 size)
+        : _sheetSize(sheetSize), _corner(corner), _size(size) {}
 
     /// Covers `region` with texels of at least `leastTexel` metres, on a grid that stands still as the region moves.
+    /// The sheet must be bound and clear.
     void Draw(MeshPainter& painter, std::span<const MeshInstance* const> casters, const Mat4& toLight,
               const MeshBounds& region, float leastTexel);
     /// From now on it shades nothing.
-    void Clear() { _scale = Vec3(0); }
+    void Clear() { _scale = _shift = Vec3(0); }
 
-    bool IsEmpty() const { return _scale.x == 0; }
-    /// Sets the uniforms `<name>Shadow`, `<name>Scale` and `<name>Shift`.
-    void Apply(Shader& shader, const std::string& name, int unit, const Texture& blank) const;
+    /// Sets the uniforms `<name>Scale` and `<name>Shift`, which lead from light space to the sheet.
+    void Apply(Shader& shader, const std::string& name) const;
 
 private:
-    glm::ivec2 _size;
-    std::unique_ptr<RenderTarget> _target;
+    glm::ivec2 _sheetSize, _corner, _size;
     Vec3 _scale{0}, _shift{0};
-    float _bias = 0;
 };
 
 }  // namespace platform

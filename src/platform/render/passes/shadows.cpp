@@ -1,9 +1,14 @@
 #include "platform/render/passes/shadows.h"
 
+#include <GLES3/gl3.h>
+
 namespace platform {
 namespace {
 
-const glm::ivec2 ScenerySize{2560, 2048}, NearSize{512, 512}, FarSize{1024, 768};
+/// No side is a power of two: for such a texture a software rasteriser would compile the shaders once more.
+const glm::ivec2 ScenerySize{2560, 2040}, MovingSize{1536, 768};
+/// Side by side on one sheet, so that a pixel needs one look-up for both.
+const glm::ivec2 NearSize{512, 512}, FarSize{1024, 768};
 
 // The scenery's area is a disc; these are shares of the shadow distance.
 constexpr float CenterAhead = 0.42F;
@@ -17,6 +22,8 @@ constexpr float NearDistance = 9;
 constexpr float LongestShadow = 14;
 constexpr float SmallestCasterPixels = 16;
 constexpr float MovingTexelPixels = 3;
+/// Room for the soft edge of a near shadow, in metres.
+constexpr float NearMargin = 0.06F;
 
 bool Casts(const MeshInstance& instance) {
     return instance.castsShadow && !instance.IsFaded() && instance.fillRate > 0;
@@ -35,30 +42,59 @@ struct CasterGroup {
     float nearest = std::numeric_limits<float>::max();
 };
 
-}  // namespace
+void BindAndClear(std::unique_ptr<RenderTarget>& sheet, glm::ivec2 size) {
+    if (!sheet) sheet = std::make_unique<RenderTarget>(nullptr, std::make_shared<Texture>(size, TextureFormat::Shadow));
+    sheet->Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
 
-std::string Shadows::ShaderSource() {
-    return R"(
-uniform sampler2DShadow sceneryShadow, nearShadow, farShadow;
+bool OverlapAlongLight(const MeshBounds& a, const MeshBounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// A look-up is the dearest thing a pixel does. So each makes only one in each sheet, a little off its own place, and
+// where a texel spans several pixels it takes the mean with its neighbours, which look off to the other sides.
+constexpr const char* ShadeSource = R"(
+uniform sampler2DShadow sceneryShadow, movingShadow;
 uniform vec3 sceneryScale, nearScale, farScale, sceneryShift, nearShift, farShift, sunOverAmbient;
+uniform vec4 nearRegion;
 uniform float shadowStrength;
 
 vec3 Shade(vec3 place, float direct) {
-    const vec3 texel = 1.0 / vec3)" +
-           fmt::format("({}, {}, 1)", ScenerySize.x, ScenerySize.y) + R"(;
     vec3 at = place * sceneryScale + sceneryShift;
-    float lit = (texture(sceneryShadow, at + texel * vec3(0.75, 0.2, 0)) +
-                 texture(sceneryShadow, at + texel * vec3(-0.55, 0.55, 0)) +
-                 texture(sceneryShadow, at + texel * vec3(-0.2, -0.75, 0))) / 3.0;
+    vec2 side = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
+    vec2 texelsAPixel = vec2(dot(abs(dFdx(at.xy)), ScenerySize), dot(abs(dFdy(at.xy)), ScenerySize));
+    side *= clamp(1.6 - texelsAPixel * 1.2, 0.0, 1.0);
+    vec2 offset = side.x * vec2(0.42, 0.2) + side.y * vec2(-0.2, 0.42);
+
     vec2 outside = abs(at.xy - 0.5);
+    float lit = texture(sceneryShadow, vec3(at.xy + offset / ScenerySize, at.z));
     lit = max(lit, min(max(outside.x, outside.y) * 40.0 - 19.0, 1.0));
-    lit *= texture(nearShadow, place * nearScale + nearShift) * texture(farShadow, place * farScale + farShift);
+
+    vec2 fromNear = abs(place.xy - nearRegion.xy) - nearRegion.zw;
+    vec3 far = place * farScale + farShift;
+    far.x = max(far.x, FarEdge);
+    at = max(fromNear.x, fromNear.y) < 0.0 ? place * nearScale + nearShift : far;
+    lit *= texture(movingShadow, vec3(at.xy + offset / MovingSize, at.z));
+
+    lit -= dFdx(lit) * side.x * 0.5;
+    lit -= dFdy(lit) * side.y * 0.5;
     return mix(vec3(1), inversesqrt(1.0 + sunOverAmbient * direct), (1.0 - lit) * shadowStrength);
 }
 )";
+
+}  // namespace
+
+std::string Shadows::ShaderSource() {
+    return fmt::format("const vec2 ScenerySize = vec2({}, {}), MovingSize = vec2({}, {});\nconst float FarEdge = {};{}",
+                       ScenerySize.x, ScenerySize.y, MovingSize.x, MovingSize.y, (NearSize.x + 1.0) / MovingSize.x,
+                       ShadeSource);
 }
 
-Shadows::Shadows() : _scenery(ScenerySize), _near(NearSize), _far(FarSize) {}
+Shadows::Shadows()
+    : _scenery(ScenerySize, {0, 0}, ScenerySize),
+      _near(MovingSize, {0, 0}, NearSize),
+      _far(MovingSize, {NearSize.x, 0}, FarSize) {}
 
 void Shadows::Update(MeshPainter& painter, const View& view, const DrawList& list) {
     const Mat4 toLight = glm::mat4_cast(glm::conjugate(LookRotation(-list.atmosphere.ToSun())));
@@ -91,6 +127,7 @@ void Shadows::UpdateScenery(MeshPainter& painter, const View& view, const DrawLi
     const MeshBounds region{glm::max(center - half, group.region.min - rim),
                             glm::min(center + half, group.region.max + rim)};
     if (glm::any(glm::greaterThan(region.min, region.max))) return _scenery.Clear();
+    BindAndClear(_scenerySheet, ScenerySize);
     _scenery.Draw(painter, group.casters, _toLight, region, LeastSceneryTexel);
 }
 
@@ -112,6 +149,18 @@ void Shadows::UpdateMoving(MeshPainter& painter, const View& view, const DrawLis
         group.Add(instance, _toLight);
         group.nearest = std::min(group.nearest, distance + size / 2);
     }
+    if (!near.casters.empty()) {
+        near.region = {near.region.min - NearMargin, near.region.max + NearMargin};
+        for (const MeshInstance* caster : far.casters) {
+            const MeshBounds seen = Transformed(caster->bounds, _toLight);
+            if (!OverlapAlongLight(seen, near.region)) continue;
+            near.casters.push_back(caster);
+            near.region.min.z = std::min(near.region.min.z, seen.min.z);
+            near.region.max.z = std::max(near.region.max.z, seen.max.z);
+        }
+    }
+    _nearRegion = near.casters.empty() ? MeshBounds{Vec3(0), Vec3(0)} : near.region;
+    if (!near.casters.empty() || !far.casters.empty()) BindAndClear(_movingSheet, MovingSize);
     for (const auto& [map, group] : {std::pair(&_near, &near), std::pair(&_far, &far)}) {
         if (group->casters.empty()) {
             map->Clear();
@@ -123,10 +172,15 @@ void Shadows::UpdateMoving(MeshPainter& painter, const View& view, const DrawLis
 }
 
 void Shadows::Apply(Shader& shader, int firstUnit, const Texture& blank) const {
+    (_scenerySheet ? *_scenerySheet->Depths() : blank).Bind(firstUnit);
+    (_movingSheet ? *_movingSheet->Depths() : blank).Bind(firstUnit + 1);
+    shader.Set("sceneryShadow", firstUnit);
+    shader.Set("movingShadow", firstUnit + 1);
     shader.Set("toLight", _toLight);
-    _scenery.Apply(shader, "scenery", firstUnit, blank);
-    _near.Apply(shader, "near", firstUnit + 1, blank);
-    _far.Apply(shader, "far", firstUnit + 2, blank);
+    shader.Set("nearRegion", Vec4(Vec2(_nearRegion.Center()), Vec2(_nearRegion.Size()) / 2.0F));
+    _scenery.Apply(shader, "scenery");
+    _near.Apply(shader, "near");
+    _far.Apply(shader, "far");
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/gpu/render_target.h"
 #include "platform/render/passes/shadow_map.h"
 #include "platform/render/view.h"
 
@@ -17,14 +18,17 @@ public:
 
     const Mat4& ToLight() const { return _toLight; }
     void Update(MeshPainter& painter, const View& view, const DrawList& list);
-    /// Takes the three texture units from `firstUnit` on.
+    /// Takes the two texture units from `firstUnit` on.
     void Apply(Shader& shader, int firstUnit, const Texture& blank) const;
 
 private:
     void UpdateScenery(MeshPainter& painter, const View& view, const DrawList& list);
     void UpdateMoving(MeshPainter& painter, const View& view, const DrawList& list);
 
+    std::unique_ptr<RenderTarget> _scenerySheet, _movingSheet;
     ShadowMap _scenery, _near, _far;
+    /// Where in light space the fine map is the one to ask.
+    MeshBounds _nearRegion;
     Mat4 _toLight{1};
     std::uint64_t _sceneryVersion = 0;
     Vec3 _sceneryCenter{0};

@@ -48,7 +48,7 @@ ViewRenderer::ViewRenderer(DrawStats& stats)
       _meshes(stats),
       _effects(stats),
       _noise(glm::ivec2(NoiseTextureSize), TextureFormat::Rgba, MakeNoisePixels().data()),
-      _noShadow(glm::ivec2(2), TextureFormat::Shadow) {
+      _noShadow(glm::ivec2(3), TextureFormat::Shadow) {
     _noise.SetRepeating();
 }
 
@@ -59,7 +59,6 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    target.shadows.Update(_meshes, view, list);
     const auto prepare = [&](Shader& shader) {
         ApplyAir(shader, view, list);
         target.shadows.Apply(shader, FirstShadowUnit, _noShadow);
@@ -67,6 +66,7 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
 
     const Color ground = list.background.value_or(list.atmosphere.FogColor(view.forward));
     const bool isOpaque = ground.a >= 1;
+    if (!isOpaque) target.shadows.Update(_meshes, view, list);
     target.samples.Bind();
     glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, isOpaque ? 0 : ground.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -77,18 +77,25 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
         _sky.Draw(view, _stats);
         glEnable(GL_DEPTH_TEST);
     }
+    glFlush();
     _meshes.BeginPass(prepare, view.position, std::span(view.planes).first<4>());
     const std::vector<MeshRun> runs = VisibleRuns(view, list);
     DrawSolids(runs, view, isOpaque ? MeshShading::Solid : MeshShading::Shadowed);
 
-    target.samples.CopyTo(isOpaque ? target.resolved : target.pictureWithDepth);
     if (isOpaque) {
-        target.picture.Bind();
+        // Only now, so that a software rasteriser has the solids to fill meanwhile.
+        target.shadows.Update(_meshes, view, list);
         glFrontFace(GL_CW);
+        glDepthFunc(GL_ALWAYS);
         prepare(_finishing.Prepare(view, list, target));
         _finishing.Draw(_stats);
+        glDepthFunc(GL_LEQUAL);
+        glFlush();
+    } else {
+        target.samples.CopyTo(target.pictureWithDepth);
     }
 
+    _meshes.BeginPass(prepare, view.position, std::span(view.planes).first<4>());
     target.pictureWithDepth.Bind();
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/gpu/render_target.h"
 #include "platform/render/passes/shadows.h"
 
@@ -8,26 +10,20 @@ namespace platform {
 /// What a camera's picture keeps from one frame to the next.
 class ViewTarget {
 public:
-    explicit ViewTarget(glm::ivec2 size)
-        : colors(std::make_shared<Texture>(size, TextureFormat::Rgba)),
-          depths(std::make_shared<Texture>(size, TextureFormat::Depth)),
-          samples(size),
-          resolved(colors, depths),
-          picture(std::make_shared<Texture>(size, TextureFormat::Rgba), nullptr),
-          pictureWithDepth(picture.Colors(), depths) {}
+    explicit ViewTarget(glm::ivec2 size);
 
     /// Makes `target` anew unless it has that size.
-    static ViewTarget& Sized(std::unique_ptr<ViewTarget>& target, glm::ivec2 size) {
-        size = glm::max(size, 1);
-        if (!target || target->picture.Size() != size) target = std::make_unique<ViewTarget>(size);
-        return *target;
-    }
+    static ViewTarget& Sized(std::unique_ptr<ViewTarget>& target, glm::ivec2 size);
+    /// What was drawn into `samples`, as textures: the samples themselves where shaders read those, else their mean.
+    const RenderTarget& Solids();
 
-    std::shared_ptr<Texture> colors, depths;
-    /// The solids are drawn into `samples` and copied to `resolved`; they are finished into `picture`, over which all
-    /// that is blended is drawn through `pictureWithDepth`.
-    RenderTarget samples, resolved, picture, pictureWithDepth;
+    /// The solids are drawn into `samples` and finished into `pictureWithDepth`, over which all that is blended is
+    /// drawn. `picture` has the same colours.
+    RenderTarget samples, picture, pictureWithDepth;
     Shadows shadows;
+
+private:
+    std::optional<RenderTarget> _resolved;
 };
 
 }  // namespace platform
