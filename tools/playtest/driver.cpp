@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/services/app_state.h"
 #include "tools/playtest/command.h"
@@ -18,6 +19,12 @@ constexpr size_t MostSamples = 216'000;
 double FramesIn(float seconds) {
     if (seconds < 0) Fail("expected a time of 0 or more");
     return std::round(static_cast<double>(seconds) / Driver::FrameSeconds);
+}
+
+double Milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -39,10 +46,13 @@ void Driver::Step() {
     if (Use<AppState>().IsInBackground()) return Use<WallClock>().Shift(TimeSpan::FromSeconds(FrameSeconds));
 
     const auto start = std::chrono::steady_clock::now();
+    const double mainBefore = Milliseconds(CLOCK_THREAD_CPUTIME_ID), allBefore = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     FrameSample sample;
     _application->Frame(FrameSeconds);
     onFrameEnd.Raise(&sample);
     sample.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    sample.mainMilliseconds = static_cast<float>(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
+    sample.processorMilliseconds = static_cast<float>(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore);
     if (_samples.size() == MostSamples) _samples.erase(_samples.begin(), _samples.begin() + MostSamples / 2);
     _samples.push_back(sample);
 }

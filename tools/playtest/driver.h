@@ -26,6 +26,9 @@ struct FrameSample {
     float milliseconds = 0;
     /// The share of that which went into drawing and waiting for the rasteriser.
     float drawMilliseconds = 0;
+    /// Processor time of the game's thread and of all threads, which other work on the machine changes far less.
+    float mainMilliseconds = 0;
+    float processorMilliseconds = 0;
     int drawCalls = 0;
     int triangles = 0;
 };

@@ -17,6 +17,13 @@ auto Percentile(const std::vector<FrameSample>& samples, double share, Measure m
     return values[static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1];
 }
 
+/// The sum of what each frame took over that many milliseconds.
+double TimeBeyond(const std::vector<FrameSample>& samples, float allowed) {
+    double sum = 0;
+    for (const FrameSample& sample : samples) sum += std::max(sample.milliseconds - allowed, 0.0F);
+    return sum;
+}
+
 double ResidentMegabytes() {
     double total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
@@ -29,11 +36,18 @@ PLAYTEST_COMMAND("stats", "") {
     const std::vector<FrameSample> samples = driver.TakeSamples();
     const auto logic = [](const FrameSample& sample) { return sample.milliseconds - sample.drawMilliseconds; };
     Report(fmt::format(R"({{"frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"logic_ms_p50":{:.3f},)"
-                       R"("draw_calls_max":{},"triangles_max":{},"objects":{},"rss_mb":{:.1f}}})",
+                       R"("draw_calls_max":{},"triangles_max":{},"objects":{},"rss_mb":{:.1f},)"
+                       R"("frame_ms_max":{:.1f},"total_ms":{:.1f},"late_ms":{:.1f},)"
+                       R"("main_cpu_ms_p50":{:.3f},"main_cpu_ms_p99":{:.3f},"cpu_ms_p50":{:.3f}}})",
                        samples.size(), Percentile(samples, 0.5, &FrameSample::milliseconds),
                        Percentile(samples, 0.99, &FrameSample::milliseconds), Percentile(samples, 0.5, logic),
                        Percentile(samples, 1, &FrameSample::drawCalls), Percentile(samples, 1, &FrameSample::triangles),
-                       driver.Game().ObjectCount(), ResidentMegabytes()));
+                       driver.Game().ObjectCount(), ResidentMegabytes(),
+                       Percentile(samples, 1, &FrameSample::milliseconds), TimeBeyond(samples, 0),
+                       TimeBeyond(samples, Driver::FrameSeconds * 1000),
+                       Percentile(samples, 0.5, &FrameSample::mainMilliseconds),
+                       Percentile(samples, 0.99, &FrameSample::mainMilliseconds),
+                       Percentile(samples, 0.5, &FrameSample::processorMilliseconds)));
 }
 
 }  // namespace playtest

@@ -17,7 +17,8 @@ constexpr std::string_view Precisions =
 constexpr int LogSize = 4096;
 
 void Attach(GLuint program, GLenum stage, std::string_view source) {
-    const std::string text = fmt::format("{}{}{}", ReadsSamplesInShaders() ? VersionWithSamples : Version, Precisions, source);
+    const std::string text =
+        fmt::format("{}{}{}", ReadsSamplesInShaders() ? VersionWithSamples : Version, Precisions, source);
     const char* characters = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);

@@ -21,7 +21,8 @@ void SetWrap(GLint mode) {
 
 }  // namespace
 
-Texture::Texture(glm::ivec2 size, TextureFormat format, const void* pixels) : _kind(GL_TEXTURE_2D), _size(size), _format(format) {
+Texture::Texture(glm::ivec2 size, TextureFormat format, const void* pixels)
+    : _kind(GL_TEXTURE_2D), _size(size), _format(format) {
     glGenTextures(1, &_id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, Storage(format), size.x, size.y);

@@ -2,10 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/gpu/driver_traits.h"
 #include "platform/render/view.h"
 
 namespace platform {
 namespace {
+
+/// A software rasteriser's threads lie idle until they are handed what this thread has worked out.
+constexpr std::size_t TrianglesAHelping = 5000;
 
 float LargestScale(const Mat4& pose) {
     return std::max({Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2])), 1e-6F});
@@ -38,11 +42,15 @@ void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vect
     }
 }
 
+MeshPainter::MeshPainter(DrawStats& stats)
+    : _stats(stats), _indicesAHelping(IsSoftwareRasteriser() ? TrianglesAHelping * 3 : SIZE_MAX) {}
+
 void MeshPainter::BeginPass(std::function<void(Shader&)> prepare, Vec3 eye, std::span<const Vec4, 4> sides) {
     _eye = eye;
     std::ranges::copy(sides, _sides.begin());
     _prepare = std::move(prepare);
     ++_pass;
+    _trianglesHandedOver = _stats.triangles;
 }
 
 Shader& MeshPainter::Prepare(MeshShading shading, const MeshRun& run) {
@@ -77,13 +85,21 @@ void MeshPainter::Draw(const MeshRun& run) {
     const GpuMesh& mesh = *run.instance->mesh;
     if (!mesh.culler || _drawsBackFaces) {
         for (const IndexRange range : run.ranges) mesh.array.Draw(range.first, range.count, _stats);
-        return;
+        return HandOver();
     }
-    _selected.clear();
-    for (const IndexRange range : run.ranges) {
+    for (const IndexRange& range : run.ranges) {
         mesh.culler->Select(range, run.instance->poses.front(), _eye, _sides, _selected);
+        if (_selected.size() < _indicesAHelping && &range != &run.ranges.back()) continue;
+        mesh.array.Draw(_selected, _stats);
+        _selected.clear();
+        HandOver();
     }
-    mesh.array.Draw(_selected, _stats);
+}
+
+void MeshPainter::HandOver() {
+    if (static_cast<std::size_t>(_stats.triangles - _trianglesHandedOver) * 3 < _indicesAHelping) return;
+    _trianglesHandedOver = _stats.triangles;
+    glFlush();
 }
 
 }  // namespace platform

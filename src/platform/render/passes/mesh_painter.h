@@ -31,7 +31,7 @@ void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vect
 /// Owns the mesh shaders, each compiled when first needed, and issues the draw calls.
 class MeshPainter {
 public:
-    explicit MeshPainter(DrawStats& stats) : _stats(stats) {}
+    explicit MeshPainter(DrawStats& stats);
 
     /// `prepare` gives a shader the values that hold for the whole pass. Triangles that are turned away from `eye`
     /// or lie outside the four inward `sides` may be left out.
@@ -46,7 +46,11 @@ private:
         int pass = 0;
     };
 
+    void HandOver();
+
     DrawStats& _stats;
+    std::size_t _indicesAHelping;
+    int _trianglesHandedOver = 0;
     std::map<MeshShaderKind, Program> _programs;
     std::function<void(Shader&)> _prepare;
     int _pass = 0;
