@@ -1,5 +1,6 @@
 #include "tools/playtest/pop_ups.h"
 
+#include "economy/chest_room/chest_room_item_view.h"
 #include "platform/input/pointer.h"
 #include "shell/ui/panel_manager.h"
 #include "shell/ui/panel_view.h"
@@ -25,6 +26,15 @@ bool SpendBuildingResource(Driver& driver, const std::vector<Object*>& tappable)
     return true;
 }
 
+/// The chest room has no way out until the keys are spent.
+bool SpendKey(Driver& driver, const std::vector<Object*>& tappable) {
+    const auto closed = std::ranges::find_if(tappable, [](const Object* element) {
+        const auto* chest = element->GetInParent<game::chest_room::ChestRoomItemView>();
+        return chest && !chest->IsOpen;
+    });
+    return closed != tappable.end() && TryTap(driver, {*closed}).empty();
+}
+
 /// A lesson in the menu opens another tab; going back to the missions ends it.
 bool LeaveLesson(Driver& driver) {
     using game::ui::PanelManager;
@@ -42,7 +52,7 @@ bool ClosePopUp(Driver& driver) {
         const auto found = std::find_if(elements.rbegin(), elements.rend(), isNamed);
         if (found != elements.rend() && TryTap(driver, {*found}).empty()) return true;
     }
-    return SpendBuildingResource(driver, elements) || LeaveLesson(driver);
+    return SpendBuildingResource(driver, elements) || SpendKey(driver, elements) || LeaveLesson(driver);
 }
 
 void AdvanceTo(Driver& driver, std::string_view element) {

@@ -36,7 +36,6 @@ void KeyLootView::Show(Vec3 startPosition) {
     StartRoutine(Present({startPosition.x, startPosition.y, 0}));
 }
 
-// Timed by waits, not by its tweens, which leaving the level kills.
 Routine KeyLootView::Present(Vec3 startPosition) {
     const int keysBefore = Clamp(playerKeyAmount->Get(), 1, static_cast<int>(keySlots.size())) - 1;
     KeySlotView::ShowCount(keySlots, keysBefore);

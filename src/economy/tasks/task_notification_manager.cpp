@@ -4,7 +4,7 @@
 
 namespace game::tasks {
 
-/// One banner. It destroys itself, also when leaving a level cuts its animation off.
+/// One banner. It destroys itself, also when its animation is cut off.
 class TaskNotificationItem final : public Component {
 public:
     void Describe(Fields& fields) override {

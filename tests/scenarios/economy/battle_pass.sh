@@ -85,12 +85,12 @@ tap BattlePassPage.backButton
 advance-to WeaponTab
 tap WeaponTab
 wait 1
-tap ArmoryPage/TabStrip/Tab[1]
+tap SniperTab
 wait 1
 scroll-to vesper
 tap vesper
 wait 0.5
-tap ButtonPremium
+tap PremiumButton
 until page BattlePassPage
 tap RewardsTab
 wait 1.5

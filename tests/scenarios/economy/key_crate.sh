@@ -18,6 +18,26 @@ END
     expect_saved ChestRoomSaveData . '{"keyAmount":1,"keyCollectedMissions":[8]}'
 done
 
-setup="save ChestRoomSaveData $(saved ChestRoomSaveData)"
+# The third key opens the room on the way back to the menu, and its strip does not outlast the level.
+remote='{ "Rewards": [ { "Type": "Grenade", "Weight": 1, "MinimumAmount": 2, "MaximumAmount": 2 } ], "StartLevel": 8, "BigPrizeFallbackReward": {}, "RewardedKeyAmounts": [1], "BigPrizeWeights": [0], "Multipliers": [1] }'
+for ending in $'fight head\nadvance-to-page ChestRoomPage' $'tap GameHudManager.pauseButton\nwait 0.5\ntap PausePage.backToMenuButton'; do
+    setup='save ChestRoomSaveData {"keyAmount":2}'$'\n'"remote S_CHESTROOM_CONFIG $remote" encounter Rifle "$scene" <<END
+shoot KeyCrate/Crate until fireEvent
+until page KeyLootView 5
+$ending
+until page ChestRoomPage
+wait 3
+until hidden KeyLootView 0.1
+set grenadeAmount 0
+tap Chest[4]
+wait 1
+shot chest_room_grenade.png
+advance-to MissionPage.playButton
+expect playerKeyAmount 0
+expect grenadeAmount >=6
+END
+done
+
+setup='save ChestRoomSaveData {"keyCollectedMissions":[8]}'
 expect_exit 1 encounter Rifle "$scene" <<<'shoot BalloonModel until fireEvent'
 expect_error BalloonModel

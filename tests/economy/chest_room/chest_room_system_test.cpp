@@ -1,0 +1,67 @@
+#include "economy/chest_room/chest_room_system.h"
+
+#include "combat/weapons/weapon_system.h"
+#include "economy/offers/offer_config.h"
+#include "tests/support/services_test.h"
+
+namespace game::chest_room {
+namespace {
+
+class ChestRoomTest : public ServicesTest {
+protected:
+    ChestRoomTest() {
+        room.weaponSystem->LoadData();
+        room.LoadRemoteConfig();
+    }
+
+    ChestRoomSystem& room = Asset<ChestRoomSystem>();
+};
+
+TEST_F(ChestRoomTest, PlacesCratesByStartAndFrequency) {
+    const std::tuple<int, int, bool> cases[]{{4, 0, false}, {4, 4, true}, {4, 6, false},
+                                             {4, 12, true}, {0, 4, true}, {0, 8, false}};
+    for (const auto& [frequency, mission, hasCrate] : cases) {
+        room.chestRoomConfig.Frequency = frequency;
+        EXPECT_EQ(room.HasKeyCrate(mission), hasCrate) << frequency << " " << mission;
+    }
+}
+
+TEST_F(ChestRoomTest, RefusesAConfigurationThatAVisitCouldNotUse) {
+    using Spoil = void (*)(ChestRoomConfig&);
+    const Spoil cases[]{[](ChestRoomConfig& config) { config.Multipliers.clear(); },
+                        [](ChestRoomConfig& config) { config.BigPrizeWeights.clear(); },
+                        [](ChestRoomConfig& config) { config.RewardedKeyAmounts.clear(); },
+                        [](ChestRoomConfig& config) { config.BigPrizeFallbackReward.reset(); },
+                        [](ChestRoomConfig& config) { config.Rewards[1].Type = RewardType::Special; }};
+    EXPECT_TRUE(room.chestRoomConfig.IsUsable());
+    for (const Spoil spoil : cases) {
+        ChestRoomConfig config = room.chestRoomConfig;
+        spoil(config);
+        EXPECT_FALSE(config.IsUsable());
+    }
+}
+
+TEST_F(ChestRoomTest, GivesEveryFreeWeaponOnceAndThenTheFallback) {
+    weapons::WeaponSystem& weapons = *room.weaponSystem;
+    for (int visit = 0; visit < weapons.weaponModels->Count(); ++visit) {
+        room.ResetRoom();
+        const std::string unlocking = weapons.UnlockWeaponKey();
+        if (room.GenerateBigPrize().RewardType != RewardType::Special) break;
+        EXPECT_NE(room.WeaponRewardKey, unlocking);
+        room.playerKeyAmount->Set(ChestRoomSystem::ChestCount);
+        int prizes = 0;
+        while (room.playerKeyAmount->Get() > 0) prizes += room.OpenRandomChest().RewardType == RewardType::Special;
+        EXPECT_EQ(prizes, 1);
+    }
+    for (const offers::OfferData& offer : Asset<offers::OfferConfig>().offers) {
+        EXPECT_FALSE(weapons.GetWeaponInfo(offer.weaponKey)) << offer.weaponKey;
+    }
+    room.chestRoomLootStep->Set(99);
+    const ChestRoomRewardResult fallback = room.GenerateBigPrize();
+    EXPECT_EQ(fallback.RewardType, RewardType::Money);
+    EXPECT_LE(fallback.Amount, 3000);
+    EXPECT_EQ(room.GetMultiplier(), 15);
+}
+
+}  // namespace
+}  // namespace game::chest_room
