@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "tools/playtest/command.h"
+#include "tools/playtest/nerves.h"
 #include "tools/playtest/pop_ups.h"
 #include "tools/playtest/spotter.h"
 #include "tools/playtest/touch.h"
@@ -23,17 +24,14 @@ using game::player::PlayerController;
 namespace {
 
 constexpr float TimeLimit = 400;
-constexpr float ReactionTime = 0.3F;
-/// The share of the error that a frame's drag makes up, and the longest such drag in canvas units.
-constexpr float Gain = 0.45F;
+/// The longest drag of a frame, in canvas units.
 constexpr float HandSpeed = 40;
 /// Degrees from the target at which it is worth leaning out; after so many seconds it does so at any angle.
 constexpr float NearEnough = 1.5F;
 constexpr float LongestLook = 2.5F;
 /// It stays up this long with nobody to shoot at.
 constexpr float Patience = 0.5F;
-/// The scope needs this long to settle, and a sniper stays up this long after his shot.
-constexpr float ScopeTime = 0.6F;
+/// A sniper stays up this long after his shot.
 constexpr float SniperLinger = 1.05F;
 /// Seconds of exposure that it keeps in hand.
 constexpr float SafetyMargin = 0.2F;
@@ -44,12 +42,18 @@ const Bounds LookArea{{240, 1000}, {1200, 2400}};
 class Fighter final : public Owner {
 public:
     Fighter(Driver& driver, FightStyle style, std::string mark)
-        : _driver(driver), _style(style), _spotter(style == FightStyle::Head, std::move(mark)) {
+        : _driver(driver),
+          _style(style),
+          _nerves(style >= FightStyle::Person),
+          _spotter(style == FightStyle::Head, std::move(mark)) {
         Shared<EventChannel>("levelCompletedEvent").Listen(this, [this] { _isWon = true; });
         Shared<EventChannel>("fireEvent").Listen(this, [this] { ++_result.shots; });
-        _state.OnChanged.Listen(this, [this] { _inState = _unseen = 0; });
+        _state.OnChanged.Listen(this, [this] {
+            _inState = _unseen = 0;
+            if (_state.Get() == CharacterState::Cover) _nerves.Recover();
+        });
         // It may take over from an earlier fight that stopped with the finger down.
-        if (Pointer::IsHeld()) _inState = ScopeTime;
+        if (Pointer::IsHeld()) _inState = _nerves.scopeTime;
     }
 
     FightResult Run(const std::function<bool()>& stopWhen) {
@@ -59,6 +63,7 @@ public:
             Think();
             _driver.Step();
             _inState += Time::Delta();
+            _nerves.Tremble(Time::Delta());
             if (_isPlaying.Get()) _result.seconds += Driver::FrameSeconds;
         }
         LetGo();
@@ -96,7 +101,11 @@ private:
     }
 
     void InCover() {
-        if (_inState < ReactionTime) return LetGo();
+        if (_style == FightStyle::Reckless && _state.Get() == CharacterState::Cover && Look()) {
+            if (_inState > SafetyMargin) Pointer::IsHeld() ? LetGo() : PressAimButton();
+            return;
+        }
+        if (_inState < _nerves.reactionTime) return LetGo();
         const std::optional<Sighting> sighting = Look();
         // A reload that ends under a held finger would lean him out.
         if (!sighting || Shared<FloatVariable>("reloadPercentage").Get() > 0.9F) return LetGo();
@@ -124,13 +133,17 @@ private:
         const std::optional<Sighting> sighting = Look();
         _unseen = sighting && sighting->isClear ? 0 : _unseen + Time::Delta();
         const float spare = SpareSeconds();
-        if (!sighting || _unseen > Patience || spare <= 0) return LetGo();
-        if (IsScoped() && _inState >= ScopeTime && _spotter.IsOnTarget(Eye(), spare > SafetyMargin)) return LetGo();
+        if (!sighting || (_unseen > Patience && _style != FightStyle::Reckless) || spare <= 0) return LetGo();
+        if (IsScoped() && _inState >= _nerves.scopeTime && _spotter.IsOnTarget(Eye(), IsPicky(spare))) return LetGo();
         Use<Pointer>().Move(game::player::ClampInsideBand(Pointer::Position()) + DragTowards(sighting->point));
     }
 
+    /// Whether only the part that he aims at will do.
+    bool IsPicky(float spareSeconds) const { return spareSeconds > SafetyMargin && _inState < LongestLook; }
+
     /// How much longer he can aim and still be down before the exposure meter is full.
     float SpareSeconds() const {
+        if (_style == FightStyle::Reckless) return TimeLimit;
         if (_state.Get() != CharacterState::Aim || !Shared<BoolVariable>("alarm").Get()) return TimeLimit;
         const auto& weapon = *PlayerController::Instance()->weaponController->PrimaryWeaponModel();
         const float interval = Asset<game::weapons::FireRateCalculator>().GetWeaponFireRate(weapon.key);
@@ -138,7 +151,7 @@ private:
         const float coverTime = Shared<FloatVariable>("playerCoverTime").Get();
         const float left = (1 - Shared<FloatVariable>("playerSpotPercent").Get()) * coverTime;
         // Where there is no time for a safe shot at all, it takes the risk.
-        return std::max(left - duckTime - SafetyMargin, ScopeTime + SafetyMargin - _inState);
+        return std::max(left - duckTime - SafetyMargin + _nerves.lateness, _nerves.scopeTime + SafetyMargin - _inState);
     }
 
     bool IsScoped() const {
@@ -153,6 +166,7 @@ private:
             // A lesson keeps the button back until its target has been found.
             if (const Object* head = game::tutorials::FirstTargetHead()) return Sighting{head->Position(), false};
         }
+        if (_style >= FightStyle::Person) _spotter.PreferHead(_nerves.aimsAtHead);
         if (_style != FightStyle::Exposed) return _spotter.Look(Eye());
         if (_state.Get() == CharacterState::MachineGunIdle) return std::nullopt;
         constexpr Vec3 Sky{0, 50, 300};
@@ -162,7 +176,7 @@ private:
     Vec2 DragTowards(Vec3 point) const {
         const Vec3 seen = Eye().InverseTransformDirection(Normalized(point - Eye().Position()));
         const Vec2 error = Vec2(std::atan2(seen.x, seen.z), std::asin(Clamp(seen.y, -1, 1))) * RadiansToDegrees;
-        const Vec2 drag = error * Gain / DegreesPerUnit();
+        const Vec2 drag = (error + _nerves.aimError * Camera::Main()->fieldOfView) * _nerves.gain / DegreesPerUnit();
         return Length(drag) > HandSpeed ? Normalized(drag) * HandSpeed : drag;
     }
 
@@ -180,6 +194,7 @@ private:
 
     Driver& _driver;
     FightStyle _style;
+    Nerves _nerves;
     Spotter _spotter;
     game::player::CharacterStateVariable& _state = Shared<game::player::CharacterStateVariable>("characterState");
     BoolVariable& _isPlaying = Shared<BoolVariable>("isPlaying");

@@ -9,7 +9,9 @@
 
 namespace playtest {
 
-enum class FightStyle { Head, Body, Exposed };
+/// The first three have steady nerves. A `Person` has a person's, and so has the `Reckless` one, who pays no heed to
+/// the exposure meter and leaves the aim button alone only to fire a sniper's shot.
+enum class FightStyle { Head, Body, Exposed, Person, Reckless };
 
 struct FightResult {
     enum class Outcome { Won, Dead, Stopped };

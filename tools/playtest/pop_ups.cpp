@@ -14,6 +14,7 @@ constexpr float LookInterval = 0.25F;
 /// One pop-up may follow another after a short gap.
 constexpr float SettleSeconds = 1;
 constexpr float Patience = 180;
+constexpr float LongestSkipDelay = 8;
 constexpr float PourSeconds = 2;
 
 /// After a won mission the base page lets the player go only once he has poured all that he has.
@@ -43,21 +44,25 @@ bool LeaveLesson(Driver& driver) {
     return TryTap(driver, FindElements("MissionTab")).empty();
 }
 
-}  // namespace
-
-bool ClosePopUp(Driver& driver) {
-    const std::vector<Object*> elements = TappableElements();
-    for (const std::string_view word : {"Skip", "NoThanks", "Later", "Close", "Continue", "Collect", "Resume"}) {
+/// Taps the frontmost element that has one of the words in its name; an earlier word comes first.
+bool TapNamed(Driver& driver, const std::vector<Object*>& elements, std::initializer_list<std::string_view> words) {
+    for (const std::string_view word : words) {
         const auto isNamed = [word](const Object* element) { return element->Name().find(word) != std::string::npos; };
         const auto found = std::find_if(elements.rbegin(), elements.rend(), isNamed);
         if (found != elements.rend() && TryTap(driver, {*found}).empty()) return true;
     }
-    return SpendBuildingResource(driver, elements) || SpendKey(driver, elements) || LeaveLesson(driver);
+    return false;
 }
 
-void AdvanceTo(Driver& driver, std::string_view element) {
-    float inReach = 0;
-    for (float waited = 0; inReach < SettleSeconds; waited += LookInterval) {
+/// Leaves a page that is no pop-up, or that has no way to decline it.
+bool BackOut(Driver& driver) {
+    if (TapNamed(driver, TappableElements(), {"Back", "Cancel", "Retry", "Exit"})) return true;
+    return !game::ui::PanelManager::Find("MissionPage") && TryTap(driver, FindElements("MissionTab")).empty();
+}
+
+void Advance(Driver& driver, std::string_view element, bool backsOut, const std::function<bool()>& isThere) {
+    float inReach = 0, alone = 0;
+    for (float waited = 0; inReach < SettleSeconds && !(isThere && isThere()); waited += LookInterval) {
         const std::vector<Object*> tappable = TappableElements(), wanted = FindElements(element);
         if (std::find_first_of(wanted.begin(), wanted.end(), tappable.begin(), tappable.end()) != wanted.end()) {
             inReach += LookInterval;
@@ -67,10 +72,30 @@ void AdvanceTo(Driver& driver, std::string_view element) {
             Fail("found no way to {}; these can be tapped: {}", element, fmt::join(paths, ", "));
         } else {
             inReach = 0;
-            if (!ClosePopUp(driver) && tappable.size() == 1) TryTap(driver, tappable);
+            const bool hasTapped = ClosePopUp(driver) || (backsOut && BackOut(driver));
+            // A way to decline may show up later than the video or the offer beside it.
+            const bool isOnlyWay = tappable.size() == 1 && (!backsOut || (alone += LookInterval) > LongestSkipDelay);
+            if (hasTapped || tappable.size() != 1) alone = 0;
+            if (!hasTapped && isOnlyWay) TryTap(driver, tappable);
         }
         driver.RunFor(LookInterval);
     }
+}
+
+}  // namespace
+
+bool ClosePopUp(Driver& driver) {
+    const std::vector<Object*> elements = TappableElements();
+    return TapNamed(driver, elements, {"Skip", "NoThanks", "Later", "Close", "Continue", "Collect", "Resume"}) ||
+           SpendBuildingResource(driver, elements) || SpendKey(driver, elements) || LeaveLesson(driver);
+}
+
+void AdvanceTo(Driver& driver, std::string_view element) {
+    Advance(driver, element, false, {});
+}
+
+void ReturnToMissions(Driver& driver, const std::function<bool()>& isThere) {
+    Advance(driver, "MissionPage.playButton", true, isThere);
 }
 
 // For a page that has nothing to tap.

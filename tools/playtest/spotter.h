@@ -23,6 +23,8 @@ public:
     /// With a `mark`, it has eyes only for the thing of that name, for as long as there is one.
     Spotter(bool prefersHead, std::string mark) : _prefersHead(prefersHead), _mark(std::move(mark)) {}
 
+    void PreferHead(bool prefersHead) { _prefersHead = prefersHead; }
+
     /// Once a frame. It keeps to one enemy while he shows himself. Nothing when none is alive.
     std::optional<Sighting> Look(const Object& eye);
     /// Whether a shot along the eye's forward would strike that enemy; with `isPicky`, in the part that is aimed at.

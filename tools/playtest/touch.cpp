@@ -4,6 +4,7 @@
 
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/ui.h"
 
 namespace playtest {
 namespace {
@@ -87,6 +88,38 @@ std::vector<Object*> TappableElements() {
             tappable.push_back(&rect->GetObject());
     }
     return tappable;
+}
+
+bool ScrollIntoReach(Driver& driver, std::string_view element) {
+    constexpr int MostDrags = 20, DragFrames = 10;
+    constexpr float LongestDrag = 400, RestSeconds = 0.3F;
+    for (int drag = 0; drag < MostDrags; ++drag) {
+        const std::vector<Shown> onScreen = Use<Interface>().OnScreen();
+        std::vector<Object*> found = FindElements(element);
+        std::erase_if(found, [](const Object* object) { return !object->IsActive(); });
+        for (const Object* object : found) {
+            if (ReachFor(*object, onScreen).obstacle.empty()) return true;
+        }
+        const ScrollView* list = found.empty() ? nullptr : found.front()->GetInParent<ScrollView>();
+        if (!list) return false;
+
+        const Vec2 middle(Rect::Of(list->GetObject()).WorldCenter());
+        const Vec2 way =
+            (middle - Vec2(Rect::Of(*found.front()).WorldCenter())) * Vec2(list->horizontal, list->vertical);
+        // So near the middle something else is in the way, and a shorter drag would be taken for a tap.
+        if (Length(way) < LongestDrag / 4) return false;
+        const Vec2 stroke = glm::clamp(way, -LongestDrag, LongestDrag);
+        Use<Pointer>().Press(middle);
+        for (int frame = 0; frame <= DragFrames; ++frame) {
+            Use<Pointer>().Move(middle + stroke * static_cast<float>(frame) / static_cast<float>(DragFrames));
+            driver.Step();
+        }
+        // Coming to rest first keeps the list from flying on.
+        driver.RunFor(RestSeconds);
+        Use<Pointer>().Release();
+        driver.RunFor(RestSeconds);
+    }
+    return false;
 }
 
 void TapAt(Driver& driver, Vec2 point) {

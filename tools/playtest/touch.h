@@ -25,6 +25,9 @@ Reach ReachFor(const Object& object, const std::vector<Shown>& onScreen);
 /// What would answer a tap on its middle, from back to front.
 std::vector<Object*> TappableElements();
 
+/// Drags the list that holds the element until it can be tapped. False when it cannot.
+bool ScrollIntoReach(Driver& driver, std::string_view element);
+
 /// Presses for a frame and lets go for a frame.
 void TapAt(Driver& driver, Vec2 point);
 /// Taps the first of the objects that can be reached. Returns why none could, or nothing.

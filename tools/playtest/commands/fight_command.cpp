@@ -5,8 +5,8 @@
 
 namespace playtest {
 
-PLAYTEST_COMMAND("fight", "[head|body|exposed [until NAME VALUE]]") {
-    const int style = arguments.IsEmpty() ? 0 : arguments.Choice({"head", "body", "exposed"});
+PLAYTEST_COMMAND("fight", "[head|body|exposed|person|reckless [until NAME VALUE]]") {
+    const int style = arguments.IsEmpty() ? 0 : arguments.Choice({"head", "body", "exposed", "person", "reckless"});
     std::function<bool()> stopWhen;
     if (!arguments.IsEmpty()) {
         arguments.Choice({"until"});
