@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-#include "platform/assets/content.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/random.h"
 #include "platform/scene/scenes.h"
@@ -23,7 +22,7 @@ Application::Application(const Settings& settings) {
 }
 
 void Application::Boot() {
-    if (Use<Content>().Has("scenes/LoginScene")) Use<Scenes>().Load("LoginScene");
+    Use<Scenes>().Load("LoginScene");
 }
 
 }  // namespace app

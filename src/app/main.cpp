@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "platform/render/window.h"
 #include "platform/services/app_state.h"
+#include "shell/product.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using namespace platform;
 
 void Play(app::Application& game) {
     Window& window = Use<Window>();
-    window.Open("Hedgerow");
+    window.Open(std::string(game::ProductName));
     AppState& state = Use<AppState>();
     window.onMinimised.Listen(&state, [&state] { state.SetInBackground(true); });
     window.onRestored.Listen(&state, [&state] { state.SetInBackground(false); });

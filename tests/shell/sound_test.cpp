@@ -1,4 +1,5 @@
 #include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
 #include "shell/audio/music_system.h"
 #include "shell/audio/sound_controller.h"
 #include "shell/audio/sound_manager.h"
@@ -40,6 +41,25 @@ TEST_F(ShellSoundTest, BulletTimeLowersTheMusicButNotTheAmbience) {
     Shared<BoolVariable>("isBulletTime").Set(true);
     EXPECT_EQ(SoundManager::GetSound("menu_music")->source->pitch, 0.5F);
     EXPECT_EQ(SoundManager::GetSound("ambience_beach")->source->pitch, 1);
+}
+
+TEST_F(ShellSoundTest, EveryButtonClicksOnceUnlessItIsSilentOrRefuses) {
+    struct Case {
+        bool isSilent;
+        std::string ownSound;
+        int clicks;
+    };
+    for (const Case& test : {Case{false, "", 1}, {false, "ui_click", 1}, {false, "ui_error", 0}, {true, "", 0}}) {
+        auto* button = Build(R"({ "components": { "Button": {} } })")->Get<Button>();
+        button->silent = test.isSilent;
+        button->onClick.Listen(button, [&test] { SoundManager::PlaySoundEffect(test.ownSound); });
+        button->OnClick();
+        int clicks = 0;
+        for (RunFrames(); const SoundController* click = SoundManager::GetSound("ui_click"); ++clicks) {
+            click->GetObject().Destroy();
+        }
+        EXPECT_EQ(clicks, test.clicks) << test.ownSound;
+    }
 }
 
 TEST_F(ShellSoundTest, EffectsVaryEndAndObeyTheSetting) {

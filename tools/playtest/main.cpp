@@ -47,9 +47,12 @@ int CheckAllContent() {
 
 int Play(const Options& options, std::istream& script, std::string_view name) {
     Driver driver(options);
-    const bool succeeded = RunScript(driver, script, name);
+    bool succeeded = RunScript(driver, script, name);
     if (const auto* localization = FindModule<Localization>()) {
-        for (const std::string& key : localization->MissingKeys()) fmt::print(stderr, "warning: no text \"{}\"\n", key);
+        for (const std::string& key : localization->MissingKeys()) {
+            fmt::print(stderr, "{}: the game asked for the missing text \"{}\"\n", name, key);
+            succeeded = false;
+        }
     }
     // The failure may have left a frame half done, and such a game is not to be saved.
     if (!succeeded) driver.Kill(EXIT_FAILURE);

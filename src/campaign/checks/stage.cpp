@@ -1,5 +1,7 @@
 #include "campaign/checks/stage.h"
 
+#include "combat/props/explosive_environment_controller.h"
+#include "combat/props/toxic_barrel_controller.h"
 #include "platform/assets/template_builder.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -22,6 +24,12 @@ void Copy(const Collider& original, Object& stand) {
     }
 }
 
+/// A toxic barrel stays when it is empty, and a car that a blast has finished stays whole: no shot clears either.
+bool CanStayForGood(const Object& object) {
+    return object.GetInParent<props::ToxicBarrelController>() ||
+           object.GetInParent<props::ExplosiveEnvironmentController>();
+}
+
 }  // namespace
 
 Stage Stage::OfScene(std::string_view path) {
@@ -35,7 +43,7 @@ Stage::Stage(const Object& inspected) : _root(Object::Create("Stage")) {
         if (collider->isTrigger || (body && !body->isScenery)) continue;
         const Object& original = collider->GetObject();
         Object& stand = *Object::Create(original.Name(), _root);
-        stand.SetLayer(original.Layer());
+        stand.SetLayer(CanStayForGood(original) ? LayerNamed("Default") : original.Layer());
         stand.SetPose(original.Position(), original.Rotation());
         stand.SetLocalScale(original.WorldScale());
         Copy(*collider, stand);

@@ -9,16 +9,16 @@ namespace {
 
 constexpr float WoundAlarmDelay = 0.5F;
 
-void RaiseAlarm() {
-    if (Shared<BoolVariable>("isPlaying").Get()) Shared<BoolVariable>("alarm").Set(true);
-}
-
 }  // namespace
 
 void WhenStepBegins(Component& owner, std::function<void()> callback) {
     auto* step = owner.GetInParent<levels::LevelStep>();
     if (!step || step->IsBegun()) return callback();
     step->OnBegin.Listen(&owner, std::move(callback));
+}
+
+void RaiseAlarm() {
+    if (Shared<BoolVariable>("isPlaying").Get()) Shared<BoolVariable>("alarm").Set(true);
 }
 
 void RaiseAlarmLater(Object& source, float seconds) {

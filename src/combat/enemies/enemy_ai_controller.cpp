@@ -39,18 +39,26 @@ void EnemyAIController::Describe(Fields& fields) {
     fields.Shared("levelCompletedEvent", levelCompletedEvent);
 }
 
+EnemyPatrolBehaviour* EnemyAIController::PatrolBehaviourController() const {
+    return Get<EnemyPatrolBehaviour>();
+}
+
+NavigationMover* EnemyAIController::MovementController() const {
+    return Get<NavigationMover>();
+}
+
 void EnemyAIController::OnStart() {
     _configSource = Get<EnemyConfigSource>();
     _movement = Get<IMoveable>();
     _detectionEffect = GetInChildren<DetectionEffect>(true);
     health->OnChanged.Listen(this, &EnemyAIController::OnHealthChange);
     levelCompletedEvent->Listen(this, &EnemyAIController::Reset);
-    if (auto* patrol = Get<EnemyPatrolBehaviour>()) {
+    if (EnemyPatrolBehaviour* patrol = PatrolBehaviourController()) {
         OnStateChange.Listen(patrol, [patrol](AIState state) {
             if (state != AIState::Stable) patrol->Stop();
         });
     }
-    if (auto* mover = Get<NavigationMover>()) {
+    if (NavigationMover* mover = MovementController()) {
         mover->onSpeedChange.Listen(this, [this](float speed) { animator->SetFloat("speed", speed); });
     }
     WhenStepBegins(*this, [this] { OnStepBegin(); });
@@ -191,7 +199,7 @@ Routine EnemyAIController::SetWarningState() {
                 WarningTurnSeconds);
     if (_detectionEffect) _detectionEffect->Show(detectionDuration->Get());
     co_await Seconds(detectionDuration->Get());
-    alarm->Set(true);
+    RaiseAlarm();
 }
 
 Routine EnemyAIController::GoToCheckProgress() {
@@ -204,7 +212,7 @@ Routine EnemyAIController::GoToCheckProgress() {
     }
     animator->SetTrigger("look_down");
     co_await Seconds(detectionDuration->Get());
-    alarm->Set(true);
+    RaiseAlarm();
 }
 
 }  // namespace game::enemies

@@ -11,8 +11,10 @@ namespace game::enemies {
 class DetectionEffect;
 class EnemyConfigSource;
 class EnemyController;
+class EnemyPatrolBehaviour;
 class EnemyViewController;
 class IMoveable;
+class NavigationMover;
 
 class EnemyAIController final : public Component, public ICoverFeeder {
 public:
@@ -40,6 +42,9 @@ public:
     void SetCoverPoints(PointContainer* container) override;
     /// The one he holds or runs to; null before the alarm.
     EnemyCover* CurrentCover() const { return _currentCover; }
+    /// Null for one who has none.
+    EnemyPatrolBehaviour* PatrolBehaviourController() const;
+    NavigationMover* MovementController() const;
 
     /// Raised while State() is still the old one.
     Signal<AIState> OnStateChange;

@@ -48,13 +48,17 @@ void ExplosiveEnvironmentController::Explode() {
     const ExplosionTrigger& blast = *explosionTrigger;
     std::vector<Ref<RigidBody>> bodies;
     for (RigidBody* body : GetAllInChildren<RigidBody>()) {
+        body->SetScenery(false);
         body->SetKinematic(false);
         body->AddExplosionForce(blast.force, blast.explosionPoint->Position(), blast.radius, WreckLift);
         bodies.emplace_back(body);
     }
     explosionTrigger->Explosion();
     fireParticle->Stop();
-    for (Collider* collider : GetAllInChildren<Collider>()) collider->GetObject().SetTag("Untagged");
+    for (Collider* collider : GetAllInChildren<Collider>()) {
+        collider->GetObject().SetTag("Untagged");
+        collider->GetObject().SetLayer(LayerNamed("Debris"));
+    }
     StartRoutine(Settle(std::move(bodies)));
     for (Model* model : GetAllInChildren<Model>()) model->tint = explosiveColor;
 }

@@ -16,6 +16,7 @@ namespace game::props {
 class ExplosionTrigger;
 
 /// A car or the like that catches fire under bullets and then blows up. Nothing but a bullet sets it off.
+/// The wreck may land anywhere and nothing can move it, so it stops neither the player's shots nor anybody's walk.
 class ExplosiveEnvironmentController final : public Component {
 public:
     void Describe(Fields& fields) override;

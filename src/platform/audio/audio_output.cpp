@@ -2,7 +2,9 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_workshop.h"
@@ -17,6 +19,19 @@ constexpr int MostChannels = 96;
 constexpr float MasterGain = 0.85F;
 /// Longer sounds, which are music and ambience, take too much memory to be made before they are wanted.
 constexpr float LongestPreparedSeconds = 8;
+
+/// ALSA prints a screenful about every card that it fails to find, and OpenAL offers no way to stop it.
+ALCdevice* OpenSpeakersQuietly() {
+    // Whoever asks OpenAL for its log wants to read all this.
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* speakers = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return speakers;
+}
 
 }  // namespace
 
@@ -36,7 +51,7 @@ struct AudioOutput::Device {
                                                  ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
         }
         attributes.push_back(0);
-        handle = target == Target::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        handle = target == Target::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
         context = handle ? alcCreateContext(handle, attributes.data()) : nullptr;
         return context && alcMakeContextCurrent(context);
     }

@@ -20,6 +20,11 @@ void RigidBody::Describe(Fields& fields) {
 }
 
 void RigidBody::OnCreate() {
+    SetScenery(isScenery);
+}
+
+void RigidBody::SetScenery(bool isPartOfScenery) {
+    isScenery = isPartOfScenery;
     for (Collider* collider : GetAllInChildren<Collider>()) {
         if (PlacedCollider* placed = Use<Physics>().Colliders().Find(*collider)) placed->SetBody(collider->Body());
     }

@@ -24,6 +24,8 @@ public:
     bool IsKinematic() const { return _isKinematic; }
     /// A ragdoll's bone that turns kinematic goes back to the local pose it had when it was let go.
     void SetKinematic(bool isKinematic);
+    /// Changes `isScenery` after the body was made.
+    void SetScenery(bool isPartOfScenery);
 
     void AddForce(Vec3 force);
     void AddForceAtPosition(Vec3 force, Vec3 position);

@@ -1,21 +1,31 @@
 #include "shell/audio/sound_manager.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/interface.h"
 #include "shell/audio/sound_controller.h"
 
 namespace game::audio {
 
 namespace {
 constexpr int MaxVariantDraws = 5;
-}
+constexpr std::string_view ClickSound = "ui_click";
+constexpr std::string_view ErrorSound = "ui_error";
+}  // namespace
 
 SoundManager::SoundManager(BoolVariable& isMusicOn, BoolVariable& isSoundEffectsOn)
     : _isMusicOn(&isMusicOn), _isSoundEffectsOn(&isSoundEffectsOn), _soundParent(Object::Create("SoundParent")) {
     _soundParent->KeepAcrossScenes();
+    Use<Interface>().onAnyClick.Listen(this, [this](const Button* button) { _isClickUnheard = !button->silent; });
+}
+
+void SoundManager::Run(Phase phase) {
+    if (phase == Phase::Effects && std::exchange(_isClickUnheard, false)) PlaySoundEffect(ClickSound);
 }
 
 SoundController* SoundManager::PlaySoundEffect(std::string_view key, float pitch, Finished onFinished) {
-    const auto* manager = FindModule<SoundManager>();
+    auto* manager = FindModule<SoundManager>();
+    if (manager && (key == ClickSound || key == ErrorSound)) manager->_isClickUnheard = false;
     return manager && manager->_isSoundEffectsOn->Get() ? Play(key, pitch, std::move(onFinished)) : nullptr;
 }
 

@@ -10,6 +10,7 @@ class SoundController;
 
 /// Plays sounds by key (content/sounds/, content/music/). They outlive scenes. An unknown key, a setting that is off or
 /// a world without the manager plays nothing. The play calls give the new sound, or null.
+/// A button whose handlers play neither "ui_click" nor "ui_error" gets its click from here, unless it is `silent`.
 class SoundManager final : public Module {
 public:
     using Finished = Callback<SoundController*>;
@@ -32,6 +33,7 @@ public:
     static SoundController* GetSound(std::string_view key);
 
 private:
+    void Run(Phase phase) override;
     static std::vector<SoundController*> SoundsWith(std::string_view key);
     int PickVariant(std::string_view key, int count);
 
@@ -41,6 +43,7 @@ private:
     Ref<Object> _soundParent;
     std::map<std::string, int, std::less<>> _lastPlayedIndex;
     Random _random;
+    bool _isClickUnheard = false;
 };
 
 }  // namespace game::audio

@@ -1,13 +1,24 @@
 #include "shell/level_flow/global_binder.h"
 
+#include "combat/bullets/critical_hit_system.h"
 #include "combat/enemies/enemy_config.h"
+#include "platform/camera/camera_brain.h"
+#include "platform/render/window.h"
 
 namespace game::level_flow {
+
+namespace {
+constexpr int FramesPerSecond = 60;
+}
 
 REGISTER_COMPONENT(GlobalBinder);
 
 void GlobalBinder::Describe(Fields& fields) {
     fields.Add("enemyConfigs", enemyConfigs);
+    fields.Shared("damageModifierSystem", damageModifierSystem);
+    fields.Shared("criticalHitSystem", criticalHitSystem);
+    fields.Add("defaultBlend", defaultBlend);
+    fields.Add("cutBlend", cutBlend);
     fields.Shared("languageChanged", languageChanged);
     fields.Shared("levelCompletedEvent", levelCompletedEvent);
     fields.Shared("levelCreateEvent", levelCreateEvent);
@@ -67,6 +78,7 @@ void GlobalBinder::Describe(Fields& fields) {
 
 void GlobalBinder::OnCreate() {
     BecomeInstance();
+    if (auto* window = FindModule<Window>()) window->SetFrameRate(FramesPerSecond);
 }
 
 }  // namespace game::level_flow

@@ -2,6 +2,13 @@
 
 #include "shell/level_flow/cover_model.h"
 
+namespace platform {
+class CameraBlends;
+}
+namespace game::bullets {
+class CriticalHitSystem;
+class DamageModifierSystem;
+}  // namespace game::bullets
 namespace game::enemies {
 class EnemyConfig;
 }
@@ -16,6 +23,11 @@ public:
 
     /// Those that the remote configuration may override.
     std::vector<enemies::EnemyConfig*> enemyConfigs;
+    bullets::DamageModifierSystem* damageModifierSystem = nullptr;
+    bullets::CriticalHitSystem* criticalHitSystem = nullptr;
+    /// For the step camera's moves.
+    CameraBlends* defaultBlend = nullptr;
+    CameraBlends* cutBlend = nullptr;
 
     EventChannel* languageChanged = nullptr;
     EventChannel* levelCompletedEvent = nullptr;

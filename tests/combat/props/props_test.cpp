@@ -2,6 +2,8 @@
 #include "combat/props/destructible_controller.h"
 #include "combat/props/explosion_trigger.h"
 #include "combat/props/hittable_prop.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/model.h"
 #include "tests/combat/battlefield_test.h"
@@ -87,6 +89,13 @@ TEST_F(PropsTest, ACarBurnsThenExplodesAndSettlesButOnlyUnderBullets) {
     EXPECT_EQ(car->Tag(), "Untagged");
     EXPECT_TRUE(car->Get<RigidBody>()->IsKinematic());
     EXPECT_LT(Distance(car->Position(), {0, 0, 20}), 4);
+
+    other->SetActive(false);
+    const Vec3 middle = car->Get<Collider>()->Center(), ground{middle.x, 0, middle.z};
+    EXPECT_FALSE(Use<Physics>().Raycast(middle - WorldForward * 10.0F, WorldForward, 20, LayerMask::Of({"Prop"})));
+    const auto path = Use<Navigation>().FindPath({0, 0, 10}, ground);
+    ASSERT_TRUE(path && path->isComplete);
+    EXPECT_LT(Distance(path->corners.back(), ground), 0.3F) << "an enemy still reaches a cover under the wreck";
 }
 
 TEST_F(PropsTest, GasPoisonsTheUnmaskedOnceAPassUntilTheBarrelIsEmpty) {

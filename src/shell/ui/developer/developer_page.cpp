@@ -17,8 +17,6 @@ constexpr int GoldGift = 10'000;
 constexpr int ShownUnlockStep = 4, SavedUnlockStep = 5;
 constexpr int MissionsPerChapter = 10;
 constexpr int LastMissionIndex = 69;
-constexpr float CountSeconds = 1;
-constexpr float CountDelay = 0.5F;
 }  // namespace
 
 void DeveloperPage::Describe(Fields& fields) {
@@ -32,7 +30,7 @@ void DeveloperPage::Describe(Fields& fields) {
     fields.Child("endButton", endButton);
     fields.Child("dieButton", dieButton);
     fields.Child("unlockWeaponsButton", unlockWeaponsButton);
-    fields.Child("nextWeaponButton", nextWeaponButton);
+    fields.Child("nextWeaponRewardButton", nextWeaponRewardButton);
     fields.Child("exitButton", exitButton);
     fields.Child("infoChapterText", infoChapterText);
     fields.Child("infoLevelText", infoLevelText);
@@ -54,7 +52,7 @@ void DeveloperPage::OnCreate() {
     endButton->onClick.Listen(this, &DeveloperPage::EndLevel);
     dieButton->onClick.Listen(this, [this] { playerHealth->Set(0); });
     unlockWeaponsButton->onClick.Listen(this, &DeveloperPage::UnlockAllWeapons);
-    nextWeaponButton->onClick.Listen(this, &DeveloperPage::NextWeaponReward);
+    nextWeaponRewardButton->onClick.Listen(this, &DeveloperPage::NextWeaponReward);
     exitButton->onClick.Listen(this, &DeveloperPage::Hide);
     currentLevelIndex->OnChanged.Listen(this, &DeveloperPage::CurrentLevelInfo);
     CurrentLevelInfo();
@@ -93,8 +91,8 @@ void DeveloperPage::NextWeaponReward() {
 
 void DeveloperPage::UpdateCurrencyView() {
     const auto* bar = PanelManager::Get<CurrencyView>();
-    bar->moneyView->Fill(false, CountSeconds, CountDelay);
-    bar->goldView->Fill(false, CountSeconds, CountDelay);
+    bar->moneyView->FillAfterReward();
+    bar->goldView->FillAfterReward();
 }
 
 void DeveloperPage::MoveLevelIndex(int missions) {

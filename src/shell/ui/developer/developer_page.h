@@ -32,7 +32,7 @@ private:
     Ref<Button> creditButton, goldButton, clearCurrencyButton;
     Ref<Button> nextLevelButton, previousLevelButton, nextChapterButton, previousChapterButton;
     Ref<Button> endButton, dieButton;
-    Ref<Button> unlockWeaponsButton, nextWeaponButton;
+    Ref<Button> unlockWeaponsButton, nextWeaponRewardButton;
     Ref<Button> exitButton;
     Ref<Text> infoChapterText, infoLevelText;
     IntVariable* money = nullptr;
