@@ -3,8 +3,8 @@
 #include "combat/props/explosion_trigger.h"
 #include "combat/props/hittable_prop.h"
 #include "platform/navigation/navigation.h"
-#include "platform/physics/physics.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/physics/physics.h"
 #include "platform/render/model.h"
 #include "tests/combat/battlefield_test.h"
 
