@@ -31,6 +31,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
+    if (targetTexture) targetTexture->Rest();
     std::erase(Use<Stage>().cameras, this);
 }
 

@@ -3,13 +3,14 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
+#include "platform/core/heap_reserve.h"
 #include "platform/core/time.h"
 #include "platform/model/model_library.h"
 #include "platform/render/camera.h"
 #include "platform/render/gpu/driver_traits.h"
 #include "platform/render/model_picture.h"
 #include "platform/render/passes/mesh_collector.h"
-#include "platform/render/passes/view_renderer.h"
+#include "platform/render/passes/rehearsal.h"
 #include "platform/render/stage.h"
 #include "platform/render/window.h"
 
@@ -61,11 +62,11 @@ struct Graphics::Device {
     const bool isSoftware = IsSoftwareRasteriser();
     std::unique_ptr<ViewRenderer> renderer;
     MeshCollector collector;
+    Rehearsal rehearsal;
     std::unique_ptr<ViewTarget> world, portrait;
     std::unique_ptr<RenderTarget> plainFrame;
     /// Where the interface is drawn: straight over the world's picture if there is one of the right size.
     const RenderTarget* frame = nullptr;
-    std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> pictures;
 };
 
 Graphics::Graphics() {
@@ -77,7 +78,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::Run(Phase phase) {
     if (phase != Phase::Draw || !_isDrawing) return;
-    DrawFrame();
+    DrawFrame(Pace::InHaste);
     Window& window = Use<Window>();
     if (!window.IsShown()) return;
     _device->frame->CopyToWindow(window.Picture().corner);
@@ -96,7 +97,10 @@ Graphics::Device& Graphics::OpenDevice() {
     return *_device;
 }
 
-void Graphics::DrawFrame() {
+void Graphics::DrawFrame(Pace pace) {
+    _pace = pace;
+    if (IsInHaste()) Use<HeapReserve>();
+    const bool isFirst = !_device;
     Device& device = OpenDevice();
     _stats = {};
     const glm::ivec2 size = Size();
@@ -105,13 +109,20 @@ void Graphics::DrawFrame() {
         return glm::ivec2(glm::round(canvasSize / ScreenSize * Vec2(size) * worldScale));
     };
 
-    device.collector.Gather();
+    device.collector.BeginFrame();
     for (const Camera* camera : Use<Stage>().cameras) {
         if (!camera->targetTexture) continue;
-        DrawCamera(*camera, ViewTarget::Sized(camera->targetTexture->_target, pixels(camera->ScreenSize())));
+        ViewTarget& target = ViewTarget::Sized(camera->targetTexture->_target, pixels(camera->ScreenSize()));
+        DrawCamera(*camera, target);
+        camera->targetTexture->_picture = target.picture.Colors();
     }
     bool isCovered = false;
     prepareOverlay.Raise(&isCovered);
+    device.portrait.reset();
+    _mayRehearse = isCovered && IsInHaste() && !isFirst;
+    if (_mayRehearse && !device.rehearsal.IsOver()) {
+        device.rehearsal.DrawNext(device.Renderer(_stats), ViewTarget::Sized(device.world, pixels(ScreenSize)));
+    }
     if (const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera()) {
         ViewTarget& world = ViewTarget::Sized(device.world, pixels(ScreenSize));
         DrawCamera(*camera, world);
@@ -135,7 +146,8 @@ void Graphics::DrawCamera(const Camera& camera, ViewTarget& target) {
     DrawList list{.atmosphere = camera.Lighting(),
                   .background = camera.background,
                   .vignette = isScreen && !camera.background ? ScreenVignette : 0,
-                  .time = static_cast<float>(std::fmod(Time::PreciseNow(), TimePeriod))};
+                  .time = static_cast<float>(std::fmod(Time::PreciseNow(), TimePeriod)),
+                  .isInHaste = IsInHaste()};
     if (!isScreen && !camera.sky && !list.background) list.background = Transparent;
     _device->collector.Fill(camera.VisibleLayers(), list);
     CollectEffects(view, camera.VisibleLayers(), list);
@@ -144,32 +156,21 @@ void Graphics::DrawCamera(const Camera& camera, ViewTarget& target) {
 }
 
 void Graphics::BeginOverlay() {
-    // A picture can be asked for before the first frame has a target.
-    if (_device->frame) _device->frame->Bind();
+    _device->frame->Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-const Texture& Graphics::ModelPicture(std::string_view model, glm::ivec2 size) {
-    size = glm::max(size, 1);
-    std::shared_ptr<Texture>& picture = _device->pictures[{std::string(model), size.x, size.y}];
-    if (picture) return *picture;
-
+std::vector<std::uint8_t> Graphics::ModelPicture(std::string_view model, glm::ivec2 size) {
     const std::shared_ptr<const Mesh> mesh = Use<ModelLibrary>().Get(model);
     DrawList list{.meshes = {_device->collector.AtRest(mesh)},
                   .atmosphere = Atmosphere::Studio(mesh->icon.rotation.y),
                   .background = Transparent};
-    // The picture may be asked for in the middle of any pass.
-    const bool wasClipping = glIsEnabled(GL_SCISSOR_TEST);
     ViewTarget& target = ViewTarget::Sized(_device->portrait, size);
     _device->Renderer(_stats).Draw(FrameModel(*mesh, size, PictureFieldOfView), list, target);
-    picture = std::make_shared<Texture>(size, TextureFormat::Rgba);
-    target.picture.CopyTo(RenderTarget(picture, nullptr));
-    BeginOverlay();
-    if (wasClipping) glEnable(GL_SCISSOR_TEST);
-    return *picture;
+    return target.picture.ReadPixels();
 }
 
 const Texture& Graphics::EffectAtlas() {

@@ -19,6 +19,11 @@ class Texture;
 class ViewTarget;
 struct View;
 
+enum class Pace {
+    Thorough,  ///< Waits for everything, so the picture is always the same.
+    InHaste,   ///< One frame of many: slow work is spread over those that follow.
+};
+
 class Graphics final : public Module {
 public:
     Graphics();
@@ -28,7 +33,11 @@ public:
     void SetDrawing(bool isDrawing) { _isDrawing = isDrawing; }
     bool IsDrawing() const { return _isDrawing; }
     /// Draws the world as it stands now. Throws std::runtime_error when there is no graphics device.
-    void DrawFrame();
+    void DrawFrame(Pace pace = Pace::Thorough);
+    /// Of the frame being drawn.
+    bool IsInHaste() const { return _pace == Pace::InHaste; }
+    /// Whether the frame being drawn is one in which to have shaders compiled ahead of need.
+    bool MayRehearse() const { return _mayRehearse; }
     /// Returns once everything drawn so far has reached its pixels.
     void WaitForRasteriser();
     /// Draws a frame and writes it, making the folder if need be. Throws std::runtime_error when it cannot.
@@ -41,9 +50,9 @@ public:
     /// The counts of the frame being drawn, or else of the last one.
     DrawStats& Stats() { return _stats; }
 
-    /// A model as its recipe frames it, on a transparent ground: premultiplied, v = 0 at the bottom. Made once for each
-    /// size. Only while a frame is drawn; it leaves the overlay's target and blending in place, but no shader.
-    const Texture& ModelPicture(std::string_view model, glm::ivec2 size);
+    /// A model as its recipe frames it, on a transparent ground: four bytes a pixel, premultiplied, the bottom row
+    /// first. Only from `prepareOverlay`.
+    std::vector<std::uint8_t> ModelPicture(std::string_view model, glm::ivec2 size);
     /// The texture that `EffectQuad`s refer to. Only while a frame is drawn.
     const Texture& EffectAtlas();
 
@@ -67,7 +76,8 @@ private:
 
     std::unique_ptr<Device> _device;
     DrawStats _stats;
-    bool _isDrawing = false;
+    Pace _pace = Pace::Thorough;
+    bool _isDrawing = false, _mayRehearse = false;
 };
 
 }  // namespace platform

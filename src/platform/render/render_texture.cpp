@@ -8,8 +8,8 @@ RenderTexture::RenderTexture(Vec2 size) : _size(size) {}
 
 RenderTexture::~RenderTexture() = default;
 
-const Texture* RenderTexture::Picture() const {
-    return _target ? _target->picture.Colors().get() : nullptr;
+void RenderTexture::Rest() {
+    _target.reset();
 }
 
 void Read(const Node& node, std::shared_ptr<RenderTexture>& texture) {

@@ -19,12 +19,15 @@ public:
 
     Vec2 Size() const { return _size; }
     /// Null until a camera has drawn into it.
-    const Texture* Picture() const;
+    const Texture* Picture() const { return _picture.get(); }
+    /// Keeps the picture and gives up the memory that drawing it takes.
+    void Rest();
 
 private:
     friend class Graphics;
     Vec2 _size;
     std::unique_ptr<ViewTarget> _target;
+    std::shared_ptr<Texture> _picture;
 };
 
 void Read(const Node& node, std::shared_ptr<RenderTexture>& texture);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/assets/content.h"
+#include "platform/core/heap_reserve.h"
 #include "platform/input/pointer.h"
 #include "platform/render/graphics.h"
 
@@ -49,6 +50,7 @@ Window::~Window() {
 }
 
 void Window::Open(const std::string& title) {
+    Use<HeapReserve>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     _hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -10,7 +10,7 @@ PLAYTEST_SET_UP(Drawing) {
     driver.onFrameEnd.Listen(&driver, [](FrameSample* sample) {
         const auto start = std::chrono::steady_clock::now();
         Graphics& graphics = Use<Graphics>();
-        graphics.DrawFrame();
+        graphics.DrawFrame(Pace::InHaste);
         graphics.WaitForRasteriser();
         sample->drawMilliseconds =
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -7,9 +7,18 @@
 
 namespace platform {
 
+/// All of a `GpuMesh` that can be worked out on any thread.
+struct MeshLayout {
+    explicit MeshLayout(const Mesh& mesh);
+
+    ChunkedMesh chunked;
+    std::optional<FaceCuller> culler;
+    std::vector<MeshBounds> boneBounds;
+};
+
 /// A mesh on the graphics device, with what culling needs to know of it.
 struct GpuMesh {
-    explicit GpuMesh(const Mesh& mesh);
+    explicit GpuMesh(MeshLayout layout);
 
     VertexArray array;
     std::vector<MeshChunk> chunks;

@@ -38,6 +38,7 @@ struct DrawList {
     std::optional<Color> background;  ///< Without one, the sky.
     float vignette = 0;
     float time = 0;
+    bool isInHaste = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/render/passes/mesh_collector.h"
 
+#include "platform/core/workers.h"
 #include "platform/render/model.h"
 #include "platform/render/stage.h"
 #include "platform/render/view.h"
@@ -39,6 +40,15 @@ bool IsScenery(const Model& model) {
            model.blendShapeWeight == 0 && model.tint.a >= 1;
 }
 
+bool IsDrawn(const Model& model) {
+    return model.GetMesh() && model.GetMesh()->TriangleCount() > 0 && model.tint.a > 0;
+}
+
+bool IsMerged(const Model& model) {
+    return IsScenery(model) && model.castsShadow && model.GetMesh()->TriangleCount() <= MostTrianglesToMerge &&
+           !FindOutline(model);
+}
+
 void Append(Mesh& merged, const Model& model) {
     const Mesh& mesh = *model.GetMesh();
     const Mat4& pose = model.GetObject().WorldMatrix();
@@ -60,20 +70,30 @@ void Append(Mesh& merged, const Model& model) {
 
 }  // namespace
 
-void MeshCollector::Gather() {
+void MeshCollector::BeginFrame() {
     ++_frame;
+    for (const Model* model : Use<Stage>().models) {
+        if (!IsDrawn(*model) || IsMerged(*model)) continue;
+        Uploaded& uploaded = _uploaded[model->GetMesh().get()];
+        uploaded.lastUse = _frame;
+        if (uploaded.source) continue;
+        uploaded.source = model->GetMesh();
+        uploaded.layout = Use<Workers>().Begin([mesh = uploaded.source] { return MeshLayout(*mesh); });
+    }
+    std::erase_if(_uploaded, [&](const auto& entry) { return _frame - entry.second.lastUse > FramesKeptUnused; });
+}
+
+void MeshCollector::Gather() {
     for (auto& [index, layer] : _layers) {
         layer.instances.clear();
         layer.toMerge.clear();
         layer.sceneryVersion = layer.mergeVersion = 0;
     }
     for (const Model* model : Use<Stage>().models) {
-        if (!model->GetMesh() || model->GetMesh()->TriangleCount() == 0 || model->tint.a <= 0) continue;
+        if (!IsDrawn(*model)) continue;
         Layer& layer = _layers[model->GetObject().Layer()];
-        const bool isScenery = IsScenery(*model);
-        if (isScenery) FoldPlace(layer.sceneryVersion, *model);
-        if (isScenery && model->castsShadow && model->GetMesh()->TriangleCount() <= MostTrianglesToMerge &&
-            !FindOutline(*model)) {
+        if (IsScenery(*model)) FoldPlace(layer.sceneryVersion, *model);
+        if (IsMerged(*model)) {
             FoldPlace(layer.mergeVersion, *model);
             Fold(layer.mergeVersion, model->tint);
             layer.toMerge.push_back(model);
@@ -82,21 +102,21 @@ void MeshCollector::Gather() {
         }
     }
     for (auto& [index, layer] : _layers) AddMerged(layer);
-    std::erase_if(_uploaded, [&](const auto& entry) { return _frame - entry.second.lastUse > FramesKeptUnused; });
 }
 
 void MeshCollector::AddMerged(Layer& layer) {
     if (std::exchange(layer.mergedVersion, layer.mergeVersion) != layer.mergeVersion) {
         Mesh merged;
         for (const Model* model : layer.toMerge) Append(merged, *model);
-        layer.merged = merged.vertices.empty() ? nullptr : std::make_unique<GpuMesh>(merged);
+        layer.merged = merged.vertices.empty() ? nullptr : std::make_unique<GpuMesh>(MeshLayout(merged));
     }
     if (!layer.merged) return;
     layer.instances.push_back(
         {.mesh = layer.merged.get(), .poses = {Mat4(1)}, .bounds = layer.merged->bounds, .isScenery = true});
 }
 
-void MeshCollector::Fill(LayerMask layers, DrawList& list) const {
+void MeshCollector::Fill(LayerMask layers, DrawList& list) {
+    if (std::exchange(_gatheredFrame, _frame) != _frame) Gather();
     for (const auto& [index, layer] : _layers) {
         if (!layers.Contains(index)) continue;
         list.meshes.insert(list.meshes.end(), layer.instances.begin(), layer.instances.end());
@@ -106,7 +126,10 @@ void MeshCollector::Fill(LayerMask layers, DrawList& list) const {
 
 MeshInstance MeshCollector::AtRest(const std::shared_ptr<const Mesh>& mesh) {
     Uploaded& uploaded = _uploaded[mesh.get()];
-    if (!uploaded.mesh) uploaded = {mesh, std::make_unique<GpuMesh>(*mesh)};
+    if (!uploaded.mesh) {
+        uploaded.source = mesh;
+        uploaded.mesh = std::make_unique<GpuMesh>(uploaded.layout.valid() ? uploaded.layout.get() : MeshLayout(*mesh));
+    }
     uploaded.lastUse = _frame;
     return {.mesh = uploaded.mesh.get(), .poses = {Mat4(1)}, .bounds = uploaded.mesh->bounds};
 }

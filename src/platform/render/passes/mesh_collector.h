@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -14,15 +15,17 @@ class Model;
 /// static ones of each layer merged into one.
 class MeshCollector {
 public:
-    /// Once a frame, before any camera.
-    void Gather();
-    void Fill(LayerMask layers, DrawList& list) const;
+    /// Once a frame. Has the meshes that are new laid out on other threads, and drops those long unused.
+    void BeginFrame();
+    /// Waits for the meshes that it needs.
+    void Fill(LayerMask layers, DrawList& list);
     /// An instance of the mesh at the origin.
     MeshInstance AtRest(const std::shared_ptr<const Mesh>& mesh);
 
 private:
     struct Uploaded {
         std::shared_ptr<const Mesh> source;
+        std::future<MeshLayout> layout;
         std::unique_ptr<GpuMesh> mesh;
         std::int64_t lastUse = 0;
     };
@@ -33,12 +36,13 @@ private:
         std::unique_ptr<GpuMesh> merged;
     };
 
+    void Gather();
     MeshInstance Place(const Model& model);
     static void AddMerged(Layer& layer);
 
     std::map<const Mesh*, Uploaded> _uploaded;
     std::map<int, Layer> _layers;
-    std::int64_t _frame = 0;
+    std::int64_t _frame = 0, _gatheredFrame = 0;
 };
 
 }  // namespace platform

@@ -21,27 +21,33 @@ constexpr float SlopeBias = 2.2F, ConstantBias = 2;
 
 }  // namespace
 
-void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> casters, const Mat4& toLight,
-                     const MeshBounds& region, float leastTexel) {
+void ShadowMap::Cover(const MeshBounds& region, float leastTexel) {
     const Vec2 size(_size);
     const Vec2 needed = glm::max(Vec2(region.Size()) / (size - 2 * BorderTexels), leastTexel);
     const Vec2 texel = glm::exp2(glm::ceil(glm::log2(needed) * TexelStepsPerDoubling) / TexelStepsPerDoubling);
     const Vec2 corner = (glm::round(Vec2(region.Center()) / texel) - size / 2.0F) * texel;
-    const MeshBounds box{Vec3(corner, region.min.z - DepthMargin),
-                         Vec3(corner + size * texel, region.max.z + DepthMargin)};
-    const float coarsest = std::max(texel.x, texel.y);
-    _scale = Vec3(size / Vec2(_sheetSize), 1) / box.Size();
-    _shift = Vec3(Vec2(_corner) / Vec2(_sheetSize), 0) - (box.min + WorldForward * coarsest * BiasTexels) * _scale;
+    _box = {Vec3(corner, region.min.z - DepthMargin), Vec3(corner + size * texel, region.max.z + DepthMargin)};
+    _coarsestTexel = std::max(texel.x, texel.y);
+    _scale = Vec3(size / Vec2(_sheetSize), 1) / _box.Size();
+    _shift = Vec3(Vec2(_corner) / Vec2(_sheetSize), 0) - (_box.min + WorldForward * _coarsestTexel * BiasTexels) * _scale;
+}
+
+void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> casters, const Mat4& toLight, int strip,
+                     int stripCount) const {
+    const int left = _size.x * strip / stripCount, right = _size.x * (strip + 1) / stripCount;
+    MeshBounds box = _box;
+    box.min.x = Mix(_box.min.x, _box.max.x, 1.0F * left / _size.x);
+    box.max.x = Mix(_box.min.x, _box.max.x, 1.0F * right / _size.x);
 
     std::vector<MeshRun> runs;
     const ChunkJudge judge = [&](const MeshBounds& bounds) -> std::optional<ChunkChoice> {
         const MeshBounds seen = Transformed(bounds, toLight);
         if (glm::any(glm::lessThan(seen.max, box.min)) || glm::any(glm::greaterThan(seen.min, box.max))) return {};
-        return ChunkChoice{coarsest * DetailInTexels};
+        return ChunkChoice{_coarsestTexel * DetailInTexels};
     };
     for (const MeshInstance* caster : casters) SelectRuns(*caster, judge, runs);
 
-    glViewport(_corner.x, _corner.y, _size.x, _size.y);
+    glViewport(_corner.x + left, _corner.y, right - left, _size.y);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SlopeBias, ConstantBias);
     const Mat4 toClip = glm::translate(glm::scale(Mat4(1), 2.0F / box.Size()), -box.Center()) * toLight;

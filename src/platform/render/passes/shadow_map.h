@@ -16,9 +16,10 @@ public:
         : _sheetSize(sheetSize), _corner(corner), _size(size) {}
 
     /// Covers `region` with texels of at least `leastTexel` metres, on a grid that stands still as the region moves.
-    /// The sheet must be bound and clear.
-    void Draw(MeshPainter& painter, std::span<const MeshInstance* const> casters, const Mat4& toLight,
-              const MeshBounds& region, float leastTexel);
+    void Cover(const MeshBounds& region, float leastTexel);
+    /// Draws the whole map, or one of so many upright strips of it. The sheet must be bound and clear.
+    void Draw(MeshPainter& painter, std::span<const MeshInstance* const> casters, const Mat4& toLight, int strip = 0,
+              int stripCount = 1) const;
     /// From now on it shades nothing.
     void Clear() { _scale = _shift = Vec3(0); }
 
@@ -27,6 +28,8 @@ public:
 
 private:
     glm::ivec2 _sheetSize, _corner, _size;
+    MeshBounds _box;
+    float _coarsestTexel = 0;
     Vec3 _scale{0}, _shift{0};
 };
 

@@ -17,6 +17,7 @@ constexpr float MustReach = 0.72F;
 constexpr float AreaHalfHeight = 0.12F;
 constexpr float AreaHalfDepth = 2;
 constexpr float LeastSceneryTexel = 0.01F;
+constexpr int SceneryStrips = 10;
 
 constexpr float NearDistance = 9;
 constexpr float LongestShadow = 14;
@@ -93,6 +94,7 @@ std::string Shadows::ShaderSource() {
 
 Shadows::Shadows()
     : _scenery(ScenerySize, {0, 0}, ScenerySize),
+      _nextScenery(_scenery),
       _near(MovingSize, {0, 0}, NearSize),
       _far(MovingSize, {NearSize.x, 0}, FarSize) {}
 
@@ -100,35 +102,57 @@ void Shadows::Update(MeshPainter& painter, const View& view, const DrawList& lis
     const Mat4 toLight = glm::mat4_cast(glm::conjugate(LookRotation(-list.atmosphere.ToSun())));
     const float reach = list.atmosphere.shadowDistance;
     const auto covers = [&](Vec3 point) { return Distance(point, _sceneryCenter) < _sceneryRadius * 0.95F; };
-    if (toLight != _toLight || list.sceneryVersion != _sceneryVersion || reach * AreaRadius != _sceneryRadius ||
-        !covers(view.position) || !covers(view.position + view.forward * (reach * MustReach))) {
+    const bool isOutdated = toLight != _toLight || list.sceneryVersion != _sceneryVersion ||
+                            reach * AreaRadius != _sceneryRadius || !covers(view.position);
+    const bool mayWait = list.isInHaste && toLight == _toLight && Distance(view.position, _sceneryCenter) < _sceneryRadius;
+    CasterGroup scenery;
+    for (const MeshInstance& instance : list.meshes) {
+        if (instance.isScenery && Casts(instance)) scenery.Add(instance, toLight);
+    }
+    // A camera that swings to and fro must not keep the next map from ever being finished.
+    const bool looksBeyond = !covers(view.position + view.forward * (reach * MustReach));
+    if (isOutdated || (looksBeyond && _stripsLeft == 0)) {
         _toLight = toLight;
         _sceneryVersion = list.sceneryVersion;
-        _sceneryCenter = view.position + view.forward * (reach * CenterAhead);
-        _sceneryRadius = reach * AreaRadius;
-        UpdateScenery(painter, view, list);
+        BeginScenery(view, list.atmosphere, scenery.region);
     }
+    if (_stripsLeft > 0) ContinueScenery(painter, scenery.casters, mayWait);
     UpdateMoving(painter, view, list);
 }
 
-void Shadows::UpdateScenery(MeshPainter& painter, const View& view, const DrawList& list) {
-    CasterGroup group;
-    for (const MeshInstance& instance : list.meshes) {
-        if (instance.isScenery && Casts(instance)) group.Add(instance, _toLight);
-    }
-    const float reach = list.atmosphere.shadowDistance;
-    const float sine = std::abs(list.atmosphere.ToSun().y);
+void Shadows::BeginScenery(const View& view, const Atmosphere& air, const MeshBounds& casters) {
+    const float reach = air.shadowDistance;
+    _sceneryCenter = view.position + view.forward * (reach * CenterAhead);
+    _sceneryRadius = reach * AreaRadius;
+    const float sine = std::abs(air.ToSun().y);
     const float halfHeight = reach * AreaHalfHeight + std::abs(view.position.y - _sceneryCenter.y);
     const Vec3 half(_sceneryRadius, std::min(_sceneryRadius * sine + halfHeight, _sceneryRadius),
                     reach * AreaHalfDepth);
     const Vec3 center = _toLight * Vec4(_sceneryCenter, 1);
     // A small diorama gets the whole map, less the rim over which shadows fade out.
-    const Vec3 rim = group.casters.empty() ? Vec3(0) : group.region.Size() * 0.03F;
-    const MeshBounds region{glm::max(center - half, group.region.min - rim),
-                            glm::min(center + half, group.region.max + rim)};
-    if (glm::any(glm::greaterThan(region.min, region.max))) return _scenery.Clear();
-    BindAndClear(_scenerySheet, ScenerySize);
-    _scenery.Draw(painter, group.casters, _toLight, region, LeastSceneryTexel);
+    const Vec3 rim = casters.IsEmpty() ? Vec3(0) : casters.Size() * 0.03F;
+    const MeshBounds region{glm::max(center - half, casters.min - rim), glm::min(center + half, casters.max + rim)};
+    if (glm::any(glm::greaterThan(region.min, region.max))) {
+        _stripsLeft = 0;
+        return _scenery.Clear();
+    }
+    _nextScenery.Cover(region, LeastSceneryTexel);
+    _stripsLeft = SceneryStrips;
+}
+
+void Shadows::ContinueScenery(MeshPainter& painter, std::span<const MeshInstance* const> casters, bool mayWait) {
+    if (!mayWait) {
+        BindAndClear(_scenerySheet, ScenerySize);
+        _nextScenery.Draw(painter, casters, _toLight);
+        _stripsLeft = 0;
+    } else {
+        if (_stripsLeft == SceneryStrips) BindAndClear(_nextScenerySheet, ScenerySize);
+        _nextScenerySheet->Bind();
+        _nextScenery.Draw(painter, casters, _toLight, --_stripsLeft, SceneryStrips);
+        if (_stripsLeft > 0) return;
+        _scenerySheet = std::move(_nextScenerySheet);
+    }
+    _scenery = _nextScenery;
 }
 
 void Shadows::UpdateMoving(MeshPainter& painter, const View& view, const DrawList& list) {
@@ -165,8 +189,8 @@ void Shadows::UpdateMoving(MeshPainter& painter, const View& view, const DrawLis
         if (group->casters.empty()) {
             map->Clear();
         } else {
-            map->Draw(painter, group->casters, _toLight, group->region,
-                      MovingTexelPixels / view.PixelsPerMetre(group->nearest));
+            map->Cover(group->region, MovingTexelPixels / view.PixelsPerMetre(group->nearest));
+            map->Draw(painter, group->casters, _toLight);
         }
     }
 }

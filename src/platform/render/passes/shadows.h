@@ -22,17 +22,20 @@ public:
     void Apply(Shader& shader, int firstUnit, const Texture& blank) const;
 
 private:
-    void UpdateScenery(MeshPainter& painter, const View& view, const DrawList& list);
+    void BeginScenery(const View& view, const Atmosphere& air, const MeshBounds& casters);
+    /// Draws one more strip of the next map while the last one still serves, or else all of it.
+    void ContinueScenery(MeshPainter& painter, std::span<const MeshInstance* const> casters, bool mayWait);
     void UpdateMoving(MeshPainter& painter, const View& view, const DrawList& list);
 
-    std::unique_ptr<RenderTarget> _scenerySheet, _movingSheet;
-    ShadowMap _scenery, _near, _far;
+    std::unique_ptr<RenderTarget> _scenerySheet, _nextScenerySheet, _movingSheet;
+    ShadowMap _scenery, _nextScenery, _near, _far;
     /// Where in light space the fine map is the one to ask.
     MeshBounds _nearRegion;
     Mat4 _toLight{1};
     std::uint64_t _sceneryVersion = 0;
     Vec3 _sceneryCenter{0};
     float _sceneryRadius = 0;
+    int _stripsLeft = 0;
 };
 
 }  // namespace platform

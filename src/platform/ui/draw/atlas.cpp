@@ -5,10 +5,11 @@
 namespace platform {
 namespace {
 
-constexpr int FirstSheetSize = 2048;
-constexpr int LargestSheetSize = 4096;
-/// A picture with a longer side than this share of the sheet gets a texture of its own.
-constexpr int LargeShare = 5;
+/// Not powers of two, so that a software rasteriser draws from the sheet and from large pictures with the same code.
+constexpr int FirstSheetSize = 2040;
+constexpr int LargestSheetSize = 4080;
+/// A picture that is wider or higher than these shares of the sheet gets a texture of its own.
+constexpr int WideShare = 4, HighShare = 12;
 constexpr int LargePixelBudget = 6'000'000;
 /// A sheet that runs over again within so many frames is too small for the window.
 constexpr int ShortLife = 120;
@@ -32,8 +33,9 @@ Atlas::Atlas() : _sheetSize(FirstSheetSize) {}
 
 Atlas::~Atlas() = default;
 
-void Atlas::BeginFrame() {
-    if (_sheets.size() > 1) {
+bool Atlas::BeginFrame() {
+    const bool hasRunOver = _sheets.size() > 1;
+    if (hasRunOver) {
         if (_frame - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
         _lastReset = _frame;
         std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture; });
@@ -41,6 +43,7 @@ void Atlas::BeginFrame() {
     }
     if (_largePixels > LargePixelBudget) DropOldestLargePictures();
     ++_frame;
+    return hasRunOver;
 }
 
 void Atlas::DropOldestLargePictures() {
@@ -70,7 +73,7 @@ const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing)
     region.size = bitmap.size;
     region.bearing = bearing;
     region.opaque = bitmap.IsOpaque();
-    if (std::max(bitmap.size.x, bitmap.size.y) > _sheetSize / LargeShare) {
+    if (bitmap.size.x > _sheetSize / WideShare || bitmap.size.y > _sheetSize / HighShare) {
         entry.ownTexture = std::make_unique<Texture>(bitmap.size, TextureFormat::Rgba, bitmap.pixels.data());
         region.texture = entry.ownTexture.get();
         _largePixels += bitmap.size.x * bitmap.size.y;

@@ -28,14 +28,14 @@ public:
     struct Key {
         const void* source;
         std::uint64_t variant;
-        bool operator==(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;
     };
 
     Atlas();
     ~Atlas();
 
-    /// Regions stay valid until this is called.
-    void BeginFrame();
+    /// Regions stay valid until this is called. Returns whether the sheet has started afresh.
+    bool BeginFrame();
     const AtlasRegion* Find(Key key);
     const AtlasRegion& Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing = {});
     const AtlasRegion& White();

@@ -48,6 +48,18 @@ void Batch::Add(const Brush& brush, std::span<const Vertex> polygon) {
     _runs.back().count = _indices.size() - _runs.back().first;
 }
 
+void Batch::RehearseNext(const Texture& sheet, const Texture& effects) {
+    const Brush brushes[] = {{&sheet, Shading::Textured}, {&sheet, Shading::Textured, false},
+                             {&sheet, Shading::Grey},     {&sheet, Shading::Silhouette},
+                             {nullptr, Shading::Flat},    {nullptr, Shading::Flat, false},
+                             {&effects}};
+    if (_rehearsed == std::size(brushes)) return;
+    // Too thin to cover the middle of a pixel; one that is wholly outside would never reach the rasteriser.
+    constexpr float Edge = -0.9999F;
+    const Vertex sliver[] = {{{-1, -1, 0, 1}}, {{Edge, -1, 0, 1}}, {{-1, Edge, 0, 1}}};
+    Add(brushes[_rehearsed++], sliver);
+}
+
 void Batch::Clear() {
     _vertices.clear();
     _indices.clear();

@@ -38,6 +38,8 @@ public:
     ~Batch();
 
     void Add(const Brush& brush, std::span<const Vertex> polygon);
+    /// Adds a speck that covers no pixel, with the next of the brushes, so that the driver compiles its code now.
+    void RehearseNext(const Texture& sheet, const Texture& effects);
     /// Forgets what was added.
     void Clear();
     /// Draws into the bound target, which must blend premultiplied colours, and clears.
@@ -53,6 +55,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Run> _runs;
+    std::size_t _rehearsed = 0;
     std::unique_ptr<VertexArray> _array;
     std::array<std::unique_ptr<Shader>, 4> _shaders;
 };

@@ -31,7 +31,7 @@ void PaintEffects(Painter& painter, const Object& object) {
 InterfaceRenderer::InterfaceRenderer(const Interface& interface) : _interface(interface) {
     Use<Graphics>().drawInWorld.Listen(this, &InterfaceRenderer::DrawInWorld);
     Use<Graphics>().prepareOverlay.Listen(this, &InterfaceRenderer::PrepareOverlay);
-    Use<Graphics>().drawOverlay.Listen(this, [this] { _overlay.Flush(Use<Graphics>().Stats()); });
+    Use<Graphics>().drawOverlay.Listen(this, &InterfaceRenderer::DrawOverlay);
 }
 
 void InterfaceRenderer::DrawInWorld(const View& view) {
@@ -50,7 +50,7 @@ void InterfaceRenderer::DrawInWorld(const View& view) {
             toWorld = Mat4(Vec4(view.right * scale, 0), Vec4(view.up * scale, 0), Vec4(view.forward, 0), toWorld[3]);
         }
         const float pixelsPerUnit = std::min(view.PixelsPerMetre(distance) * scale, LargestWorldRaster / extent);
-        Painter painter(_world, _atlas, view.viewProjection * toWorld, pixelsPerUnit, false);
+        Painter painter(_world, _darkroom, view.viewProjection * toWorld, pixelsPerUnit, false);
         Paint(painter, Interface::OnCanvas(*canvas));
     }
     _world.Flush(Use<Graphics>().Stats());
@@ -58,11 +58,17 @@ void InterfaceRenderer::DrawInWorld(const View& view) {
 
 void InterfaceRenderer::PrepareOverlay(bool* isCovered) {
     _overlay.Clear();
-    _atlas.BeginFrame();
+    _darkroom.BeginFrame(Use<Graphics>().IsInHaste());
     const Mat4 toClip = glm::ortho(0.0F, ScreenSize.x, 0.0F, ScreenSize.y);
-    Painter painter(_overlay, _atlas, toClip, static_cast<float>(Use<Graphics>().Size().y) / ScreenSize.y, true);
+    Painter painter(_overlay, _darkroom, toClip, static_cast<float>(Use<Graphics>().Size().y) / ScreenSize.y, true);
     Paint(painter, _interface.OnScreen());
     *isCovered |= painter.CoversScreen();
+}
+
+void InterfaceRenderer::DrawOverlay() {
+    Graphics& graphics = Use<Graphics>();
+    if (graphics.MayRehearse()) _overlay.RehearseNext(*_darkroom.GetAtlas().White().texture, graphics.EffectAtlas());
+    _overlay.Flush(graphics.Stats());
 }
 
 void InterfaceRenderer::Paint(Painter& painter, const std::vector<Shown>& shown) {

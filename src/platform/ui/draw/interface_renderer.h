@@ -15,10 +15,11 @@ public:
 private:
     void DrawInWorld(const View& view);
     void PrepareOverlay(bool* isCovered);
+    void DrawOverlay();
     static void Paint(Painter& painter, const std::vector<Shown>& shown);
 
     const Interface& _interface;
-    Atlas _atlas;
+    Darkroom _darkroom;
     Batch _world, _overlay;
 };
 

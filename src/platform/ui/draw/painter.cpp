@@ -14,8 +14,8 @@ float Stepped(float scale) {
 
 }  // namespace
 
-Painter::Painter(Batch& batch, Atlas& atlas, const Mat4& toClip, float pixelsPerUnit, bool isScreen)
-    : _batch(batch), _atlas(atlas), _toClip(toClip), _pixelsPerUnit(pixelsPerUnit), _isScreen(isScreen) {}
+Painter::Painter(Batch& batch, Darkroom& darkroom, const Mat4& toClip, float pixelsPerUnit, bool isScreen)
+    : _batch(batch), _darkroom(darkroom), _toClip(toClip), _pixelsPerUnit(pixelsPerUnit), _isScreen(isScreen) {}
 
 void Painter::Begin(const Appearance& appearance) {
     _appearance = appearance;
@@ -67,7 +67,7 @@ void Painter::Draw(const AtlasRegion& region, const Bounds& area, const Ink& ink
 }
 
 void Painter::Fill(const Bounds& area, const Ink& ink) {
-    Draw(_atlas.White(), area, ink);
+    Draw(GetAtlas().White(), area, ink);
 }
 
 void Painter::DrawLoose(const Texture& texture, std::span<const Corner> corners, Vec4 color) {

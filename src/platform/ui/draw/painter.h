@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/draw/atlas.h"
 #include "platform/ui/draw/batch.h"
+#include "platform/ui/draw/darkroom.h"
 #include "platform/ui/element.h"
 
 namespace platform {
@@ -34,10 +34,11 @@ public:
     };
 
     /// `toClip` carries canvas space to clip space. On the screen, upright things are snapped to whole pixels.
-    Painter(Batch& batch, Atlas& atlas, const Mat4& toClip, float pixelsPerUnit, bool isScreen);
+    Painter(Batch& batch, Darkroom& darkroom, const Mat4& toClip, float pixelsPerUnit, bool isScreen);
 
     void Begin(const Appearance& appearance);
-    Atlas& GetAtlas() const { return _atlas; }
+    Atlas& GetAtlas() const { return _darkroom.GetAtlas(); }
+    Darkroom& GetDarkroom() const { return _darkroom; }
     bool IsScreen() const { return _isScreen; }
     /// Whether something opaque has been painted over the whole screen.
     bool CoversScreen() const { return _coversScreen; }
@@ -64,7 +65,7 @@ private:
     void Emit(const Brush& brush, Vec4 color);
 
     Batch& _batch;
-    Atlas& _atlas;
+    Darkroom& _darkroom;
     Mat4 _toClip;
     float _pixelsPerUnit;
     bool _isScreen;

@@ -6,14 +6,26 @@ namespace platform {
 namespace {
 
 constexpr float LongestRaster = 3072;
+/// A frame does not wait for a raster of more pixels than this.
+constexpr float SmallRaster = 130 * 130;
 
-const AtlasRegion& Rasterised(Atlas& atlas, const Sprite::Source& source, float scale) {
-    scale = std::min({scale, source.maxPixelsPerUnit, LongestRaster / std::max(source.size.x, source.size.y)});
-    const int width = std::max(RoundToInt(source.size.x * scale), 2);
-    const Atlas::Key key{&source, static_cast<std::uint64_t>(width)};
-    if (const AtlasRegion* known = atlas.Find(key)) return *known;
+Darkroom::Job Rasterising(const Sprite::Source& source, int width) {
     const int height = std::max(RoundToInt(static_cast<float>(width) * source.size.y / source.size.x), 1);
-    return atlas.Add(key, Bitmap::FromSvg(source.svg, {width, height}));
+    return [svg = source.svg, width, height] { return Bitmap::FromSvg(svg, {width, height}); };
+}
+
+const AtlasRegion& Rasterised(Darkroom& darkroom, const Sprite::Source& source, float scale) {
+    const auto widthAt = [&](float at) { return std::max(RoundToInt(source.size.x * at), 2); };
+    const auto keyAt = [&](float at) { return Atlas::Key{&source, static_cast<std::uint64_t>(widthAt(at))}; };
+    scale = std::min({scale, source.maxPixelsPerUnit, LongestRaster / std::max(source.size.x, source.size.y)});
+    if (const AtlasRegion* known = darkroom.Find(keyAt(scale))) return *known;
+
+    const float smallScale = std::sqrt(SmallRaster / (source.size.x * source.size.y));
+    if (scale <= smallScale && darkroom.HasTime()) return darkroom.MakeNow(keyAt(scale), Rasterising(source, widthAt(scale)));
+    const AtlasRegion& region = darkroom.MakeSoon(keyAt(scale), Rasterising(source, widthAt(scale)));
+    if (region.texture || scale < 2 * smallScale || !darkroom.IsInHaste()) return region;
+    // A missing backdrop would show; a blurred one, for a few frames, hardly does.
+    return darkroom.MakeNow(keyAt(smallScale), Rasterising(source, widthAt(smallScale)));
 }
 
 void PaintSliced(Painter& painter, const Sprite::Source& source, const Bounds& area, const Ink& ink, float scale) {
@@ -23,7 +35,7 @@ void PaintSliced(Painter& painter, const Sprite::Source& source, const Bounds& a
     scale = std::min({scale, room.x, room.y});
     constexpr float Steps = 16;
     const AtlasRegion& region =
-        Rasterised(painter.GetAtlas(), source, std::ceil(scale * Steps) / Steps * painter.PixelScale());
+        Rasterised(painter.GetDarkroom(), source, std::ceil(scale * Steps) / Steps * painter.PixelScale());
     const Vec2 edges[] = {area.min, area.min + border.low * scale, area.max - border.high * scale, area.max};
     const Vec2 shares[] = {Vec2(0), border.low / source.size, 1.0F - border.high / source.size, Vec2(1)};
     for (int y = 0; y < 3; ++y) {
@@ -53,7 +65,7 @@ void PaintSprite(Painter& painter, const Sprite& sprite, const Bounds& area, con
     if (!sprite->model.empty()) {
         // Taking a photograph changes the target, which a canvas in the scene cannot get back.
         if (!painter.IsScreen()) return;
-        const AtlasRegion& photo = ModelPhoto(painter.GetAtlas(), *sprite, area.Size() * painter.PixelScale());
+        const AtlasRegion& photo = ModelPhoto(painter.GetDarkroom(), *sprite, area.Size() * painter.PixelScale());
         if (photo.texture) painter.Draw(photo, Snapped(painter, FitInside(area, photo.size)), ink);
         return;
     }
@@ -63,7 +75,7 @@ void PaintSprite(Painter& painter, const Sprite& sprite, const Bounds& area, con
     const Bounds fitted = FitInside(area, sprite->size);
     const float scale = fitted.Size().x / sprite->size.x * painter.PixelScale();
     painter.Draw(
-        Rasterised(painter.GetAtlas(), *sprite, scale),
+        Rasterised(painter.GetDarkroom(), *sprite, scale),
         stretch || sprite->border ? Bounds{painter.Snap(area.min), painter.Snap(area.max)} : Snapped(painter, fitted),
         ink);
 }

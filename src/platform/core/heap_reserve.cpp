@@ -1,0 +1,31 @@
+#include "platform/core/heap_reserve.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t HugePage = 2 << 20;
+constexpr std::size_t ReservedBytes = 150 << 20;
+
+}  // namespace
+
+HeapReserve::HeapReserve() {
+    // One heap for all sizes and threads, which never shrinks.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TRIM_THRESHOLD, -1);
+    auto* const start = static_cast<char*>(std::aligned_alloc(HugePage, ReservedBytes));
+    if (!start) return;
+    madvise(start, ReservedBytes, MADV_HUGEPAGE);
+    // This leaves the content alone, so the memory can be in use meanwhile.
+    _toucher = std::jthread([start](const std::stop_token& stop) {
+        for (std::size_t done = 0; done < ReservedBytes && !stop.stop_requested(); done += HugePage) {
+            if (madvise(start + done, HugePage, MADV_POPULATE_WRITE) != 0) return;
+        }
+    });
+    std::free(start);
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <thread>
+
+#include "platform/core/module.h"
+
+namespace platform {
+
+/// Gets the memory that a drawn game will need from the system ahead of time, on a thread of its own, and keeps what
+/// is freed. Touching fresh memory takes up to 4 ms a megabyte in a virtual machine, which was most of the time that
+/// opening a page or loading a mission took.
+class HeapReserve final : public Module {
+public:
+    HeapReserve();
+
+private:
+    std::jthread _toucher;
+};
+
+}  // namespace platform
