@@ -19,6 +19,7 @@ struct Options {
     app::Settings game;
     glm::ivec2 size{540, 1110};
     bool draws = false;
+    bool showsWindow = false;
 };
 
 struct FrameSample {

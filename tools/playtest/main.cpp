@@ -73,6 +73,7 @@ int Main(int argumentCount, char** arguments) {
     line.Add("--size", "WxH", "Size of the picture, 540x1110 unless given",
              [&](const std::string& text) { return ParseSize(text, options.size); });
     line.AddFlag("--draw", "Draw every frame, not only those that are saved", options.draws);
+    line.AddFlag("--window", "Draw every frame into a window, to watch or to time it", options.showsWindow);
     line.AddFlag("--check-content", "Load and validate every authored file", checksContent);
     line.AddFlag("--commands", "List the commands of a script", listsCommands);
     line.Add("script", "FILE", "The script, or - for standard input",

@@ -77,7 +77,10 @@ Graphics::Graphics() {
 Graphics::~Graphics() = default;
 
 void Graphics::Run(Phase phase) {
-    if (phase != Phase::Draw || !_isDrawing) return;
+    if (phase == Phase::Draw && _isDrawing) PlayFrame();
+}
+
+void Graphics::PlayFrame() {
     DrawFrame(Pace::InHaste);
     Window& window = Use<Window>();
     if (!window.IsShown()) return;

@@ -34,6 +34,8 @@ public:
     bool IsDrawing() const { return _isDrawing; }
     /// Draws the world as it stands now. Throws std::runtime_error when there is no graphics device.
     void DrawFrame(Pace pace = Pace::Thorough);
+    /// Draws one frame of many, and shows it if there is a window.
+    void PlayFrame();
     /// Of the frame being drawn.
     bool IsInHaste() const { return _pace == Pace::InHaste; }
     /// Whether the frame being drawn is one in which to have shaders compiled ahead of need.

@@ -49,7 +49,7 @@ Window::~Window() {
     if (_hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Open(const std::string& title) {
+void Window::Open(const std::string& title, std::optional<glm::ivec2> size) {
     Use<HeapReserve>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -59,7 +59,7 @@ void Window::Open(const std::string& title) {
     }
     SDL_Rect desktop{0, 0, TallestWindow, TallestWindow};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    Create(title, OfHeight(Clamp(RoundToInt(desktop.h * DesktopShare), ShortestWindow, TallestWindow)),
+    Create(title, size.value_or(OfHeight(Clamp(RoundToInt(desktop.h * DesktopShare), ShortestWindow, TallestWindow))),
            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window, OfHeight(ShortestWindow).x, ShortestWindow);
     if (SDL_Surface* icon = IMG_Load(Use<Content>().Locate("icon.svg").c_str())) {

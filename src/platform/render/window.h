@@ -4,6 +4,7 @@
 // no window on the desktop, and a frame that is drawn goes to a hidden surface.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "platform/core/maths.h"
@@ -29,8 +30,8 @@ public:
     ~Window() override;
 
     /// Shows the window and turns drawing on. Throws std::runtime_error with a message for the player when there is no
-    /// display or no OpenGL ES 3.0.
-    void Open(const std::string& title);
+    /// display or no OpenGL ES 3.0. Without a size it suits the desktop.
+    void Open(const std::string& title, std::optional<glm::ivec2> size = {});
     /// For running without a window; 540 by 1110 unless set.
     void SetHiddenSize(glm::ivec2 size) { _surface = size; }
 

@@ -6,11 +6,17 @@ namespace playtest {
 
 PLAYTEST_SET_UP(Drawing) {
     Use<Window>().SetHiddenSize(driver.GetOptions().size);
-    if (!driver.GetOptions().draws) return;
+    if (driver.GetOptions().showsWindow) {
+        Use<Window>().Open("Hedgerow playtest", driver.GetOptions().size);
+        // The frames are drawn below, where they are timed.
+        Use<Graphics>().SetDrawing(false);
+    } else if (!driver.GetOptions().draws) {
+        return;
+    }
     driver.onFrameEnd.Listen(&driver, [](FrameSample* sample) {
         const auto start = std::chrono::steady_clock::now();
         Graphics& graphics = Use<Graphics>();
-        graphics.DrawFrame(Pace::InHaste);
+        graphics.PlayFrame();
         graphics.WaitForRasteriser();
         sample->drawMilliseconds =
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -29,7 +29,8 @@ void ShadowMap::Cover(const MeshBounds& region, float leastTexel) {
     _box = {Vec3(corner, region.min.z - DepthMargin), Vec3(corner + size * texel, region.max.z + DepthMargin)};
     _coarsestTexel = std::max(texel.x, texel.y);
     _scale = Vec3(size / Vec2(_sheetSize), 1) / _box.Size();
-    _shift = Vec3(Vec2(_corner) / Vec2(_sheetSize), 0) - (_box.min + WorldForward * _coarsestTexel * BiasTexels) * _scale;
+    _shift =
+        Vec3(Vec2(_corner) / Vec2(_sheetSize), 0) - (_box.min + WorldForward * _coarsestTexel * BiasTexels) * _scale;
 }
 
 void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> casters, const Mat4& toLight, int strip,

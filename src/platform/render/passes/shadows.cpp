@@ -104,7 +104,8 @@ void Shadows::Update(MeshPainter& painter, const View& view, const DrawList& lis
     const auto covers = [&](Vec3 point) { return Distance(point, _sceneryCenter) < _sceneryRadius * 0.95F; };
     const bool isOutdated = toLight != _toLight || list.sceneryVersion != _sceneryVersion ||
                             reach * AreaRadius != _sceneryRadius || !covers(view.position);
-    const bool mayWait = list.isInHaste && toLight == _toLight && Distance(view.position, _sceneryCenter) < _sceneryRadius;
+    const bool mayWait =
+        list.isInHaste && toLight == _toLight && Distance(view.position, _sceneryCenter) < _sceneryRadius;
     CasterGroup scenery;
     for (const MeshInstance& instance : list.meshes) {
         if (instance.isScenery && Casts(instance)) scenery.Add(instance, toLight);

@@ -49,9 +49,12 @@ void Batch::Add(const Brush& brush, std::span<const Vertex> polygon) {
 }
 
 void Batch::RehearseNext(const Texture& sheet, const Texture& effects) {
-    const Brush brushes[] = {{&sheet, Shading::Textured}, {&sheet, Shading::Textured, false},
-                             {&sheet, Shading::Grey},     {&sheet, Shading::Silhouette},
-                             {nullptr, Shading::Flat},    {nullptr, Shading::Flat, false},
+    const Brush brushes[] = {{&sheet, Shading::Textured},
+                             {&sheet, Shading::Textured, false},
+                             {&sheet, Shading::Grey},
+                             {&sheet, Shading::Silhouette},
+                             {nullptr, Shading::Flat},
+                             {nullptr, Shading::Flat, false},
                              {&effects}};
     if (_rehearsed == std::size(brushes)) return;
     // Too thin to cover the middle of a pixel; one that is wholly outside would never reach the rasteriser.

@@ -21,7 +21,8 @@ const AtlasRegion& Rasterised(Darkroom& darkroom, const Sprite::Source& source, 
     if (const AtlasRegion* known = darkroom.Find(keyAt(scale))) return *known;
 
     const float smallScale = std::sqrt(SmallRaster / (source.size.x * source.size.y));
-    if (scale <= smallScale && darkroom.HasTime()) return darkroom.MakeNow(keyAt(scale), Rasterising(source, widthAt(scale)));
+    if (scale <= smallScale && darkroom.HasTime())
+        return darkroom.MakeNow(keyAt(scale), Rasterising(source, widthAt(scale)));
     const AtlasRegion& region = darkroom.MakeSoon(keyAt(scale), Rasterising(source, widthAt(scale)));
     if (region.texture || scale < 2 * smallScale || !darkroom.IsInHaste()) return region;
     // A missing backdrop would show; a blurred one, for a few frames, hardly does.
