@@ -82,6 +82,10 @@ Routine LevelStep::StepProgress() {
         co_await Seconds(PauseAfterCover);
     }
     co_await UntilPlaying();
+    AnnounceClear();
+}
+
+void LevelStep::AnnounceClear() {
     End();
     _stepController->GoNextPoint();
 }

@@ -37,6 +37,7 @@ private:
     void Update() override;
     Routine StepProgress();
     void MoveToCover();
+    void AnnounceClear();
     void End();
     bool AreAllSubStepsDone() const;
 

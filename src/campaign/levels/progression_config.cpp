@@ -34,14 +34,16 @@ void ProgressionConfig::Describe(Fields& fields) {
 }
 
 void ProgressionConfig::Check() const {
-    const auto check = [](const ProgressionSteps& event) {
+    const auto isCrate = [](const std::string& word) {
+        return word.find("Crate") != word.npos && Asset<chests::ChestSystem>().chestConfig->Find(word);
+    };
+    const auto check = [&](const ProgressionSteps& event) {
         for (const std::string& word : event.LevelStart.value_or(StepList())) {
-            if (word.find("Bullet") != word.npos || word == "TryWeaponUpsell") continue;
-            throw ContentError(word + ": expected bullets or a trial weapon in LevelStart");
+            if (word.find("Bullet") != word.npos || word == "TryWeaponUpsell" || isCrate(word)) continue;
+            throw ContentError(word + ": expected bullets, a trial weapon or a crate in LevelStart");
         }
         for (const std::string& word : event.LevelEnd.value_or(StepList())) {
-            if (word.find("Crate") != word.npos && Asset<chests::ChestSystem>().chestConfig->Find(word)) continue;
-            throw ContentError(word + ": expected the key of a crate in LevelEnd");
+            if (!isCrate(word)) throw ContentError(word + ": expected the key of a crate in LevelEnd");
         }
     };
     std::ranges::for_each(ProgressionEvents, check);

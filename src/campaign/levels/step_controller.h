@@ -15,6 +15,7 @@ public:
     void Init(LevelController& levelController);
     /// Begins the next step, or finishes the level after the last.
     void GoNextPoint();
+    void PointClear() { GoNextPoint(); }
     bool IsLastStep() const;
 
     LevelController& Level() const { return *_level; }

@@ -32,8 +32,6 @@ void MapScrollController::OnDrag(Vec2 delta) {
 }
 
 void MapScrollController::SetChapterPosition(Vec3 position) {
-    // A new map opens on its chapter, instead of flying there on every visit to the tab.
-    if (!_chapterPosition) GetObject().SetPosition(position);
     _chapterPosition = position;
     SetTargetPosition(position);
 }

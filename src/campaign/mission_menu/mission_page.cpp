@@ -28,7 +28,7 @@ using ui::PanelManager;
 
 void MissionPage::Describe(Fields& fields) {
     fields.Child("playButton", playButton);
-    fields.Child("playButtonPointTarget", playButtonPointTarget, "PlayButton");
+    fields.Child("playButtonPointTarget", playButtonPointTarget);
     fields.Child("settingsButton", settingsButton);
     fields.Child("missionNumberText", missionNumberText);
     fields.Child("progressPanel", progressPanel);

@@ -18,19 +18,19 @@ constexpr float StepDuration = 0.3F;
 
 void PathItem::Describe(Fields& fields) {
     fields.Child("pathImage", pathImage);
-    fields.Require("pathItemActiveColor", pathItemActiveColor);
-    fields.Require("pathItemPassiveColor", pathItemPassiveColor);
-    fields.Require("pathItemCurrentColor", pathItemCurrentColor);
+    fields.Shared("pathItemActiveColor", pathItemActiveColor);
+    fields.Shared("pathItemPassiveColor", pathItemPassiveColor);
+    fields.Shared("pathItemCurrentColor", pathItemCurrentColor);
 }
 
 void PathItem::SetPivot(Vec2 pivot) {
     pathImage->Get<Rect>()->SetPivot(pivot);
 }
 void PathItem::SetState(bool state) {
-    pathImage->color = state ? pathItemActiveColor : pathItemPassiveColor;
+    pathImage->color = (state ? pathItemActiveColor : pathItemPassiveColor)->Get();
 }
 void PathItem::SetCurrent() {
-    pathImage->color = pathItemCurrentColor;
+    pathImage->color = pathItemCurrentColor->Get();
 }
 
 void ChapterProgressPanel::Describe(Fields& fields) {

@@ -22,7 +22,9 @@ public:
 
 private:
     Ref<Image> pathImage;
-    Color pathItemActiveColor, pathItemPassiveColor, pathItemCurrentColor;
+    Variable<Color>* pathItemActiveColor = nullptr;
+    Variable<Color>* pathItemPassiveColor = nullptr;
+    Variable<Color>* pathItemCurrentColor = nullptr;
 };
 
 /// A chapter's name over a strip with a mark for each of its levels.

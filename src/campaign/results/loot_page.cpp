@@ -47,11 +47,8 @@ void LootPage::Describe(Fields& fields) {
 }
 
 void LootPage::OnCreate() {
-    collectButton->onClick.Listen(this, &LootPage::MarkStepAsCompleted);
-    equipButton->onClick.Listen(this, [this] {
-        _equip();
-        MarkStepAsCompleted();
-    });
+    collectButton->onClick.Listen(this, &LootPage::CollectCurrencyLoot);
+    equipButton->onClick.Listen(this, [this] { _equip(); });
     multipleRewardedButton->Init({this, &LootPage::CollectMultipliedMoneyReward}, std::string(DoublingPlacement));
     ClearCanvas();
 }
@@ -85,7 +82,7 @@ Routine LootPage::Present(std::string title, std::vector<LootData> loots, Routin
 void LootPage::ShowStep(const MoneyLootData& loot) {
     _moneyReward = loot.amount;
     multipleRewardedButton->GetObject().SetActive(loot.canMultiply);
-    multipleRewardedButton->StartCheck();
+    if (loot.canMultiply) multipleRewardedButton->StartCheck();
     ShowLoot(*collectButton, *moneyImage, PackIcon("coinCurrencyPacketData", loot.amount),
              FormatText("{0:n0} {1}", loot.amount, Translate("cash")));
 }
@@ -98,14 +95,16 @@ void LootPage::ShowStep(const GoldLootData& loot) {
 void LootPage::ShowStep(const WeaponLootData& loot) {
     const weapons::WeaponModel* model = weaponSystem->FindModel(loot.key);
     if (!model) return;
-    _equip = {this, [this, key = loot.key] { weaponSystem->EquipWeapon(key); }};
+    _weaponKey = loot.key;
+    _equip = {this, &LootPage::EquipWeapon};
     ShowLoot(*equipButton, *weaponImage, Sprite::Find(model->iconPath), model->name);
 }
 
 void LootPage::ShowStep(const SoldierLootData& loot) {
     const agents::SoldierModel* model = soldierSystem->FindModel(loot.key);
     if (!model) return;
-    _equip = {this, [this, key = loot.key] { soldierSystem->EquipAgent(*soldierSystem->currentSoldierKey, key); }};
+    _soldierKey = loot.key;
+    _equip = {this, &LootPage::EquipSoldier};
     ShowLoot(*equipButton, *soldierImage, Sprite::Find(model->bodySpritePath), Translate(model->key));
 }
 
@@ -155,7 +154,23 @@ void LootPage::ClearCanvas() {
 
 void LootPage::MarkStepAsCompleted() {
     _isCurrentStepDone = true;
+    collectButton->Get<Shine>()->Stop();
     ClearCanvas();
+}
+
+void LootPage::CollectCurrencyLoot() {
+    MarkStepAsCompleted();
+    multipleRewardedButton->StopCheck();
+}
+
+void LootPage::EquipWeapon() {
+    weaponSystem->EquipWeapon(_weaponKey);
+    MarkStepAsCompleted();
+}
+
+void LootPage::EquipSoldier() {
+    soldierSystem->EquipAgent(*soldierSystem->currentSoldierKey, _soldierKey);
+    MarkStepAsCompleted();
 }
 
 void LootPage::CollectMultipliedMoneyReward() {
@@ -170,7 +185,7 @@ void LootPage::OnVideoEnded(bool isWatched) {
     analytics::AnalyticsController::TrackResourceEvent(analytics::FlowType::Source, "soft", _moneyReward, money->Get(),
                                                        "cash", DoublingPlacement,
                                                        analytics::FlowReason::RewardedVideoAd);
-    MarkStepAsCompleted();
+    CollectCurrencyLoot();
 }
 
 }  // namespace game::results

@@ -76,6 +76,9 @@ private:
     void SetTitle(std::string title);
     void ClearCanvas();
     void MarkStepAsCompleted();
+    void CollectCurrencyLoot();
+    void EquipWeapon();
+    void EquipSoldier();
     void CollectMultipliedMoneyReward();
     void OnVideoEnded(bool isWatched);
 
@@ -92,6 +95,7 @@ private:
     RoutineHandle _presentation;
     bool _isCurrentStepDone = true;
     int _moneyReward = 0;
+    std::string _weaponKey, _soldierKey;
     Callback<> _equip;
 };
 

@@ -57,7 +57,7 @@ void MainRewardItem::Init() {
 }
 
 Routine MainRewardItem::UpdateView(float duration) {
-    const int statistic = viewType == ViewType::Percentage ? Percentage : current->Get();
+    const int statistic = viewType == ViewType::Percentage ? Percentage : std::max(current->Get(), 0);
     TweenValue(this, 0, statistic, duration, [this](int value) { ShowStatistic(value); }).RealTime();
     TweenValue(this, 0, _reward, duration, [this](int value) {
         rewardText->SetText(std::to_string(value));

@@ -31,6 +31,8 @@ constexpr float RowCountDuration = 0.3F, BonusCountDuration = 1;
 constexpr float CounterFillDuration = 1, CounterFillDelay = 0.5F;
 constexpr float PopScale = 1.1F, PopDuration = 0.2F;
 constexpr int CoinWorth = 10;
+/// Rows after it score as it does.
+constexpr int LastScoredRow = 2;
 
 ui::CurrencyView& Counters() {
     return *ui::PanelManager::Get<ui::CurrencyView>();
@@ -111,11 +113,11 @@ void ResultPanel::MultiplyResource(int rewardMultiplier) {
     if (_resourceReward == 0) return;
     const int extra = _resourceReward * (rewardMultiplier - 1);
     baseBuildingSystem->baseBuildingCurrency->Add(extra);
-    DelayedCall(this, BonusCountDuration, [this, extra] {
-        CountUp(*resourceRewardText, _resourceReward, _resourceReward + extra, BonusCountDuration);
-        SoundManager::PlaySoundEffect("reward_pop");
-        Fly(*baseResourceFlow, *Counters().baseResourceView, extra);
-    }).RealTime();
+    _delayTween = DelayedCall(this, BonusCountDuration, [this, extra] {
+                      CountUp(*resourceRewardText, _resourceReward, _resourceReward + extra, BonusCountDuration);
+                      SoundManager::PlaySoundEffect("reward_pop");
+                      Fly(*baseResourceFlow, *Counters().baseResourceView, extra);
+                  }).RealTime();
 }
 
 Routine ResultPanel::Present() {
@@ -144,16 +146,21 @@ Routine ResultPanel::Present() {
 Routine ResultPanel::CountRows() {
     int shown = 0;
     _totalScore = 0;
-    for (int rowIndex = 0; const Ref<MainRewardItem>& row : mainRewardItems) {
+    for (int index = 0; const Ref<MainRewardItem>& row : mainRewardItems) {
         SoundManager::PlaySoundEffect("main_reward");
         const int before = std::exchange(shown, SaturatingAdd(shown, row->GetReward()));
         CountUp(*totalRewardText, before, shown, RowCountDuration);
+        if (leagueSystem->IsActive()) CountScore(std::min(index++, LastScoredRow));
         co_await row->UpdateView(RowCountDuration);
-        const int score = leagueSystem->RowScore(rowIndex++, row->Percentage);
-        CountUp(*leagueRewardText, _totalScore, _totalScore + score, ShortPause);
-        _totalScore += score;
         co_await Seconds(ShortPause);
     }
+}
+
+void ResultPanel::CountScore(int rowIndex) {
+    const int before = _totalScore;
+    _totalScore += leagueSystem->RowScore(rowIndex, mainRewardItems[rowIndex]->Percentage);
+    TweenValue(this, before, _totalScore, ShortPause,
+               [this](int score) { leagueRewardText->SetText(std::to_string(score)); });
 }
 
 Routine ResultPanel::OfferMultiplier() {
@@ -178,7 +185,7 @@ void ResultPanel::OnDoubleCashRewarded() {
 
 void ResultPanel::OnDoubleCashEnded(bool isWatched) {
     View().SetInteractable(true);
-    if (!isWatched) return;
+    if (!isWatched) return doubleCashRewardedButton->StartCheck();
     doubleCashRewardedButton->StopCheck();
     doubleCashRewardedButton->GetObject().SetActive(false);
     const int doubled = _totalReward * DoubleCashRewardMultiplier;
@@ -211,6 +218,7 @@ void ResultPanel::ButtonContinue() {
 
 void ResultPanel::Hide() {
     View().Hide();
+    _delayTween.Kill();
     // The counter may not have been told yet of a bonus that is paid already.
     if (_resourceReward > 0) Counters().baseResourceView->Fill(true);
     KillTweens(&continueButton->GetObject());

@@ -50,6 +50,7 @@ private:
     void OnCreate() override;
     Routine Present();
     Routine CountRows();
+    void CountScore(int rowIndex);
     void PayResource();
     Routine CountResource();
     void MultiplyResource(int rewardMultiplier);
@@ -86,6 +87,7 @@ private:
     int _totalScore = 0;
     /// 0 while base building is not active.
     int _resourceReward = 0;
+    Tween _delayTween;
 };
 
 }  // namespace game::results

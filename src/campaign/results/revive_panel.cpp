@@ -38,7 +38,8 @@ void RevivePanel::OnClickRevive() {
 }
 
 void RevivePanel::OnVideoEnded(bool isWatched) {
-    if (!isWatched || !IsVisible()) return;
+    if (!IsVisible()) return;
+    if (!isWatched) return reviveRewardedButton->StartCheck();
     player::ReviveController::Instance()->UseReviveKit();
     Hide();
 }

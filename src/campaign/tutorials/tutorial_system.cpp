@@ -27,35 +27,13 @@ bool IsOpen(const ui::Page* page) {
     return page && page->IsVisible();
 }
 
-/// Keeps the pointer on `target`, also while that scrolls, until the page is left or the player has done it.
-Routine Guide(Ref<ui::Page> page, Ref<Object> target, std::function<bool()> isDone) {
-    while (IsOpen(page) && target && !isDone()) {
-        PanelManager::Get<PointerView>()->Point(*target);
-        co_await NextFrame();
-    }
-}
-
 Routine IntroducePointer() {
     PanelManager::Get<PointerView>()->ShowOnCenter();
     co_await Seconds(TutorialInitializeDelay);
 }
 
-Routine LeadToPlayButton() {
-    const Ref<NavigationBarView> bar = PanelManager::Get<NavigationBarView>();
-    co_await Guide(bar, bar->missionItemPointTarget, [] { return IsOpen(PanelManager::Find<MissionPage>()); });
-    if (auto* page = PanelManager::Find<MissionPage>()) {
-        co_await Guide(page, page->playButtonPointTarget, [] { return false; });
-    }
-}
-
-template <class UpgradePage>
-Routine LeadToUpgrade(NavigationBarView::Tab tab, std::function<bool()> isUpgraded) {
-    PanelManager::Get<NavigationBarView>()->Show(tab);
-    const Ref<UpgradePage> page = PanelManager::Find<UpgradePage>();
-    if (!IsOpen(page)) co_return;
-    co_await IntroducePointer();
-    if (page) co_await Guide(page, page->upgradePointTarget, isUpgraded);
-    if (isUpgraded()) co_await LeadToPlayButton();
+void HidePointer() {
+    if (auto* pointer = PanelManager::Find<PointerView>()) pointer->Hide();
 }
 
 }  // namespace
@@ -97,12 +75,47 @@ Routine TutorialSystem::ShowTutorials() {
                soldierSystem->IsUpgradeAvailable(soldierSystem->currentSoldierKey->Get())) {
         co_await ShowAgentUpgradeTutorial();
     }
-    if (auto* pointer = PanelManager::Find<PointerView>()) pointer->Hide();
+    HidePointer();
+}
+
+void TutorialSystem::OnHideUpgradePage() {
+    HidePointer();
+}
+
+Routine TutorialSystem::Guide(Ref<ui::Page> page, Ref<Object> target, std::function<bool()> isDone) {
+    if (!IsOpen(page)) co_return;
+    page->View().onHide.Listen(this, &TutorialSystem::OnHideUpgradePage);
+    while (IsOpen(page) && target && !isDone()) {
+        PanelManager::Get<PointerView>()->Point(*target);
+        co_await NextFrame();
+    }
+    if (page) page->View().onHide.Remove(this);
+}
+
+Routine TutorialSystem::LeadToPlayButton() {
+    const Ref<NavigationBarView> bar = PanelManager::Get<NavigationBarView>();
+    co_await Guide(bar, bar->missionItemPointTarget, [] { return IsOpen(PanelManager::Find<MissionPage>()); });
+    if (auto* page = PanelManager::Find<MissionPage>()) {
+        co_await Guide(page, page->playButtonPointTarget, [] { return false; });
+    }
+}
+
+template <class UpgradePage>
+Routine TutorialSystem::LeadToUpgrade(NavigationBarView::Tab tab, std::function<bool()> isUpgraded) {
+    PanelManager::Get<NavigationBarView>()->Show(tab);
+    const Ref<UpgradePage> page = PanelManager::Find<UpgradePage>();
+    if (!IsOpen(page)) co_return;
+    co_await IntroducePointer();
+    if (page) co_await Guide(page, page->upgradePointTarget, isUpgraded);
+    if (isUpgraded()) co_await LeadToPlayButton();
 }
 
 Routine TutorialSystem::ShowWeaponSwitchTutorial() {
-    const std::string key = weaponSystem->availableWeapons->Items().back().key;
-    const weapons::WeaponType type = weaponSystem->GetModel(key).type;
+    const auto& owned = weaponSystem->availableWeapons->Items();
+    const weapons::WeaponModel* newest = owned.empty() ? nullptr : weaponSystem->FindModel(owned.back().key);
+    if (!newest) co_return;
+    const std::string key = newest->key;
+    const weapons::WeaponType type = newest->type;
     armory::ArmoryPage::Open(type);
     const Ref<armory::ArmoryPage> page = PanelManager::Find<armory::ArmoryPage>();
     if (!IsOpen(page)) co_return;

@@ -26,6 +26,13 @@ public:
     Routine ShowAgentUpgradeTutorial();
 
 private:
+    /// Keeps the pointer on `target`, also while that scrolls, until the page is left or the player has done it.
+    Routine Guide(Ref<ui::Page> page, Ref<Object> target, std::function<bool()> isDone);
+    /// Takes the pointer away even when the walk was cut off, as it is by the start of a mission.
+    void OnHideUpgradePage();
+    template <class UpgradePage>
+    Routine LeadToUpgrade(ui::NavigationBarView::Tab tab, std::function<bool()> isUpgraded);
+    Routine LeadToPlayButton();
     bool HasUpgradedWeapon() const;
     bool HasUpgradedAgent() const;
 

@@ -45,7 +45,7 @@ void SoldierPage::Describe(Fields& fields) {
     fields.Child("buttonOffer", buttonOffer, "OfferButton");
     fields.Child("soldierUpgradeView", soldierUpgradeView, "UpgradeBlock");
     fields.Child("renderTextureView", renderTextureView, "Preview");
-    fields.Child("upgradePointTarget", upgradePointTarget, "UpgradeButton");
+    fields.Child("upgradePointTarget", upgradePointTarget);
     fields.Child("healthStatBar", healthStatBar, "HealthBar");
     fields.Child("reloadSpeedBar", reloadSpeedBar);
     fields.Child("stability", stability, "StabilityBar");

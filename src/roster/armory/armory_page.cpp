@@ -31,7 +31,7 @@ void ArmoryPage::Describe(Fields& fields) {
     fields.Child("downloadingInfo", downloadingInfo);
     fields.Require("tabViews", tabViews);
     fields.Child("chestRewardedItem", chestRewardedItem, "FreeCrate");
-    fields.Child("upgradePointTarget", upgradePointTarget, "UpgradeButton");
+    fields.Child("upgradePointTarget", upgradePointTarget);
 }
 
 void ArmoryPage::Check() const {

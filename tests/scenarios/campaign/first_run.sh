@@ -45,6 +45,14 @@ advance-to MissionPage.playButton
 expect currentMissionIndex 1
 END
 
+# A lesson that has no enemy to be found does not hold the aim button back.
+edit_saved progression_data '.currentMissionIndex = 0'
+play <<'END'
+mission { "template": "levels/parts/level", "children": [ { "template": "tutorials/fire_on_aim" } ], "with": { "start": [0, 0, -3], "steps": [ { "template": "levels/parts/step", "children": [ { "template": "levels/parts/cover_low_right", "position": [0, 0, 6] } ] }, { "template": "levels/parts/step", "children": [ { "template": "levels/parts/cover_low_right", "position": [0, 0, 28], "children": [ { "template": "enemies/spawner", "position": [0, 0, 12] } ] } ] } ] } }
+fight
+expect currentMissionIndex 1
+END
+
 # Without the training, the fifth mission teaches the sniper rifle.
 edit_saved progression_data '.currentMissionIndex = 4'
 play <<'END'

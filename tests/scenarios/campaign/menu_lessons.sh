@@ -49,6 +49,22 @@ expect currentRifleKey terrier
 $back_to_the_front
 END
 
+# After a win the start of the next mission cuts the lesson off, and still the pointer goes.
+at 3
+edit_saved weapon_data '.availableWeapons += [{"key":"terrier","level":1}]'
+play <<END
+level-pop-ups
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+fight
+set equipTutorial true
+advance-to-page ArmoryPage
+until hidden LoadingPanel
+tap-pointer
+tap-pointer
+$back_to_the_front
+END
+
 # Leaving the page ends a lesson.
 play <<'END'
 set equipTutorial true
