@@ -2,6 +2,7 @@
 
 #include "combat/agents/soldier_system.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/two_bone_reach.h"
 #include "platform/physics/rigid_body.h"
 
 namespace game::agents {
@@ -34,6 +35,16 @@ void SoldierItem::Describe(Fields& fields) {
     fields.Require("headPivot", headPivot);
     fields.Require("chestPivot", chestPivot);
     fields.Require("hudPivot", hudPivot);
+}
+
+void SoldierItem::ShiftFreeHands(Vec3 shift) {
+    for (TwoBoneReach* limb : GetAllInChildren<TwoBoneReach>()) {
+        if (limb->release <= 0) continue;
+        const Vec3 posed = limb->freePoint;
+        limb->freePoint += limb->GetObject().Parent()->InverseTransformDirection(shift);
+        limb->Solve();
+        limb->freePoint = posed;
+    }
 }
 
 void SoldierView::Describe(Fields& fields) {

@@ -19,6 +19,8 @@ public:
     const std::string& Key() const { return _key; }
     void SetSoldierKey(std::string key) { _key = std::move(key); }
     Vec3 CameraOffset(bool isRight) const { return isRight ? rightCameraOffset : leftCameraOffset; }
+    /// Moves the hands that hold no weapon away from where this frame's animation put them, in world space.
+    void ShiftFreeHands(Vec3 shift);
 
     /// Added to a cover's camera points, by the side on which he leans out.
     Vec3 leftCameraOffset{0}, rightCameraOffset{0};

@@ -29,7 +29,7 @@ Tween HitInfoItem::Pop(std::string text) {
     _fade.Kill();
     _jump.Kill();
     canvasGroup->alpha = 1;
-    Object& label = infoText->GetObject();
+    Object& label = *GetObject().Child(0);
     _jump = Sequence(this)
                 .Append(TweenScale(this, label, JumpScale, JumpDuration))
                 .Append(TweenScale(this, label, 1.0F, JumpDuration));

@@ -1,7 +1,9 @@
 #include "combat/hud/game_hud_manager.h"
 
 #include "platform/ui/button.h"
+#include "shell/remote_config/dvr.h"
 #include "shell/ui/settings/pause_page.h"
+#include "shell/ui/ui_safe_area.h"
 
 namespace game::hud {
 
@@ -9,6 +11,8 @@ REGISTER_COMPONENT(GameHudManager);
 
 void GameHudManager::Describe(Fields& fields) {
     fields.Child("pauseButton", pauseButton);
+    fields.Child("buttonRow", buttonRow);
+    fields.Shared("bannerVisibility", bannerVisibility);
     fields.Shared("isArrowOnAir", isArrowOnAir);
     fields.Shared("isPlaying", isPlaying);
     fields.Shared("isBulletTime", isBulletTime);
@@ -16,6 +20,9 @@ void GameHudManager::Describe(Fields& fields) {
 
 void GameHudManager::OnCreate() {
     pauseButton->onClick.Listen(this, [] { ui::PanelManager::Get<ui::PausePage>()->Show(); });
+    bannerVisibility->OnChanged.Listen(this, [this] {
+        if (remote_config::DVR::BannerAdsEnabled().Get()) buttonRow->UpdateSafeArea();
+    });
 }
 
 void GameHudManager::Init() {

@@ -6,6 +6,10 @@ namespace platform {
 class Button;
 }
 
+namespace game::ui {
+class UISafeArea;
+}
+
 namespace game::hud {
 
 /// The frame of the HUD, with the pause button. It keeps out of the picture during bullet time.
@@ -24,6 +28,9 @@ private:
     void OnCreate() override;
     void OnBulletTime(bool isOn);
 
+    /// The buttons at the foot of the screen, which make way for a banner.
+    Ref<ui::UISafeArea> buttonRow;
+    BoolVariable* bannerVisibility = nullptr;
     BoolVariable* isArrowOnAir = nullptr;
     BoolVariable* isPlaying = nullptr;
     BoolVariable* isBulletTime = nullptr;

@@ -1,5 +1,7 @@
 #include "combat/machine_gun/machine_gun_controller.h"
 
+#include "combat/agents/soldier_controller.h"
+#include "combat/agents/soldier_view.h"
 #include "combat/bullets/bullet_manager.h"
 #include "combat/bullets/camera_shake_effect.h"
 #include "combat/player/aim_drag.h"
@@ -32,6 +34,8 @@ constexpr float ZoomDuration = 0.3F;
 /// Metres: where shots start ahead of the aim pivot, and where the gunner stands behind the swivel.
 constexpr float ShotLead = 2;
 constexpr float GunnerDistance = 0.85F;
+/// Between the two handles, in the space of the swivel.
+constexpr Vec3 Handles{0, 0.07F, -0.425F};
 
 }  // namespace
 
@@ -129,6 +133,14 @@ void MachineGunController::Update() {
     DragAim();
     if (player::IsManningGun(characterState->Get())) KeepGunnerBehindGun();
     if (characterState->Get() == CharacterState::MachineGunFire) SpinUp();
+}
+
+void MachineGunController::LateUpdate() {
+    if (!_isActive || !player::IsManningGun(characterState->Get())) return;
+    const Object& gun = weaponView->GetObject();
+    const Quat level = LookRotation(Normalized(ProjectOnPlane(gun.Forward(), WorldUp)));
+    PlayerController::Instance()->soldierController->CurrentSoldier().ShiftFreeHands(gun.Rotation() * Handles -
+                                                                                     level * Handles);
 }
 
 float MachineGunController::DegreesPerUnit(float frameSeconds) const {

@@ -50,6 +50,8 @@ private:
     void OnStart() override;
     void OnDestroy() override { CancelReload(); }
     void Update() override;
+    /// Keeps the gunner's hands on the handles, which rise and sink as the gun tilts.
+    void LateUpdate() override;
     void OnStateChanged(player::CharacterState state);
     void DragAim();
     void KeepGunnerBehindGun() const;

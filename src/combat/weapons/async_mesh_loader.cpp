@@ -46,11 +46,18 @@ void AsyncMeshLoader::Check() const {
 }
 
 void AsyncMeshLoader::OnStart() {
-    StartRoutine(LoadMesh());
+    Load({this, &AsyncMeshLoader::LoadCompleted});
+}
+
+void AsyncMeshLoader::Load(Callback<> onLoaded) {
+    StartRoutine(LoadMesh(assetRef, std::move(onLoaded)));
 }
 
 void AsyncMeshLoader::LoadDefaultAsset() {
-    if (loadDefaultAsset) StartRoutine(LoadPlaceholder());
+    if (!loadDefaultAsset) return;
+    DelayedCall(this, PlaceholderDelay, [this] {
+        if (!_originalMesh) StartRoutine(LoadMesh(defaultAssetRef, {this, &AsyncMeshLoader::LoadDefaultCompleted}));
+    }).RealTime();
 }
 
 void AsyncMeshLoader::Preload() const {
@@ -63,22 +70,19 @@ float AsyncMeshLoader::LoadingPercent() const {
     return load.IsDone() ? 1 : load.Progress();
 }
 
-Routine AsyncMeshLoader::LoadMesh() {
-    const LoadHandle load = Use<MeshLoads>().Begin(assetRef);
+Routine AsyncMeshLoader::LoadMesh(std::string model, Callback<> onLoaded) {
+    const LoadHandle load = Use<MeshLoads>().Begin(model);
     if (!load.IsDone()) co_await load;
-    if (load.Status() != LoadStatus::Succeeded) co_return;
+    if (load.Status() == LoadStatus::Succeeded) onLoaded();
+}
+
+void AsyncMeshLoader::LoadCompleted() {
     if (_defaultMesh) _defaultMesh->Destroy();
     _originalMesh = ShowModel(assetRef);
 }
 
-Routine AsyncMeshLoader::LoadPlaceholder() {
-    co_await RealSeconds(PlaceholderDelay);
-    if (_originalMesh) co_return;
-    const LoadHandle load = Use<MeshLoads>().Begin(defaultAssetRef);
-    co_await load;
-    if (load.Status() == LoadStatus::Succeeded && !_originalMesh && !_defaultMesh) {
-        _defaultMesh = ShowModel(defaultAssetRef);
-    }
+void AsyncMeshLoader::LoadDefaultCompleted() {
+    if (!_originalMesh && !_defaultMesh) _defaultMesh = ShowModel(defaultAssetRef);
 }
 
 Object* AsyncMeshLoader::ShowModel(const std::string& model) {

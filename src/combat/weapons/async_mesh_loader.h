@@ -12,6 +12,8 @@ public:
 
     /// Shows the placeholder after a second of real time, unless the weapon's own model has come by then.
     void LoadDefaultAsset();
+    /// Loads the weapon's own model and then runs the callback, at once if it is there. A failed load runs nothing.
+    void Load(Callback<> onLoaded);
     /// Starts the load without showing anything. Works on an inspected template too.
     void Preload() const;
     /// 0 before the load starts, 1 once it is done.
@@ -19,8 +21,9 @@ public:
 
 private:
     void OnStart() override;
-    Routine LoadMesh();
-    Routine LoadPlaceholder();
+    Routine LoadMesh(std::string model, Callback<> onLoaded);
+    void LoadCompleted();
+    void LoadDefaultCompleted();
     Object* ShowModel(const std::string& model);
 
     /// Model paths.

@@ -1,5 +1,6 @@
 #include "combat/agents/soldier_system.h"
 
+#include "combat/agents/agent_price_data.h"
 #include "platform/services/key_value_store.h"
 #include "tests/support/services_test.h"
 
@@ -47,6 +48,13 @@ TEST_F(SoldierSystemTest, UpgradesWaitUntilAgentsAreActive) {
     soldiers.LoadData();
     EXPECT_EQ(*soldiers.GetAgentInfo("ranger"), (SoldierInfo{"ranger", 2, 1}));
     EXPECT_GT(soldiers.GetUpgradePrice("ranger"), firstPrice);
+}
+
+TEST(AgentPriceDataTest, BothTablesAreReadByTheirMemberNames) {
+    const auto prices = FromJson<AgentRemoteData>(R"({"AgentPriceList":[{"AgentName":"Ranger","GemPrice":40}]})");
+    EXPECT_EQ(prices.value_or(AgentRemoteData{}).AgentPriceList.at(0).GemPrice, 40);
+    const auto upgrades = FromJson<AgentUpgradePriceData>(R"({"AgentUpgradePriceList":[{"Level":2,"Price":300}]})");
+    EXPECT_EQ(upgrades.value_or(AgentUpgradePriceData{}).AgentUpgradePriceList.at(0).Price, 300);
 }
 
 }  // namespace

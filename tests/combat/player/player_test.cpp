@@ -3,6 +3,8 @@
 #include "campaign/levels/step_controller.h"
 #include "campaign/levels/sub_step.h"
 #include "combat/agents/soldier_system.h"
+#include "combat/consumables/grenade.h"
+#include "combat/consumables/grenade_controller.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/player/look_around_controller.h"
 #include "combat/player/player_controller.h"
@@ -184,6 +186,41 @@ TEST_F(PlayerTest, TheLevelWaitsForADeadManAndHeHealsOnTheRun) {
     EXPECT_EQ(Player().GetObject().Position().z, 14);
     EXPECT_EQ(health.Get(), Shared<IntVariable>("playerBaseHealth").Get());
     EXPECT_TRUE(Shoot(&Player().GetObject(), 10));
+}
+
+TEST_F(PlayerTest, AGrenadeWhoseTargetFallsBeforeTheReleaseFliesToWhereHeStood) {
+    Begin("Rifle");
+    auto& grenades = *consumables::GrenadeController::Instance();
+    level->GetStepController().CurrentStep()->Targets().at(0)->GetObject().SetPosition({1, 0, 24});
+    const std::optional<Vec3> head = grenades.TryGetTarget();
+    ASSERT_TRUE(head);
+    grenades.StartGrenadeThrowProcess();
+    KillEnemy(0);
+    RunSeconds(3);
+
+    EXPECT_FALSE(grenades.IsGrenadeActive());
+    const auto* thrown = grenades.GetInChildren<consumables::Grenade>();
+    ASSERT_TRUE(thrown);
+    EXPECT_LT(Distance(thrown->GetObject().Position(), *head), 1.5F);
+}
+
+TEST_F(PlayerTest, AThrowThatARunCutsOffGivesTheGrenadeBack) {
+    Begin("Rifle");
+    auto& grenades = *consumables::GrenadeController::Instance();
+    const IntVariable& amount = Shared<IntVariable>("grenadeAmount");
+    const int left = amount.Get();
+    KillEnemy(0);
+    RunSeconds(0.3F);
+    ASSERT_EQ(state.Get(), Cover);
+    grenades.StartGrenadeThrowProcess();
+    RunSeconds(0.5F);
+    EXPECT_EQ(state.Get(), Running);
+    RunSeconds(3);
+
+    EXPECT_EQ(state.Get(), Cover);
+    EXPECT_EQ(amount.Get(), left + 1);
+    EXPECT_FALSE(grenades.IsGrenadeActive());
+    EXPECT_FALSE(grenades.GetInChildren<consumables::Grenade>());
 }
 
 }  // namespace

@@ -87,4 +87,12 @@ advance-to MissionPage.playButton
 expect grenadeAmount 3
 END
 
+# A banner does not cover the buttons.
+setup="$setup"$'\nremote B_BANNER_ADS_ENABLED true' encounter Rifle "$(at enemies/post 20)" <<'END'
+wait 1
+tap ReloadButton
+tap Medkit/Button
+expect reviveKitAmount 0
+END
+
 index=2 encounter Rifle "$(at enemies/post 20)" <<<'until hidden ConsumableView 0'

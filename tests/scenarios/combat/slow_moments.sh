@@ -72,6 +72,22 @@ expect currentKillCount 0
 until var currentKillCount 2 3
 END
 
+# A rifle's bullet stops in the first of them, against the prediction: the view comes back and the fight goes on.
+encounter Rifle "$(at enemies/spawner 18 "$open_field"), $(at enemies/spawner 18.9 "$open_field")" <<'END'
+offer-bullets Explosive
+until tappable SpecialBulletUpsellPage.collectButton
+tap SpecialBulletUpsellPage.collectButton
+tap SpecialBulletUpsellPage.tapToContinueButton
+fight body until isBulletTime true
+release
+until var currentKillCount 1 3
+until var characterState Cover 3
+expect-camera AimCamera
+expect currentKillCount 1
+fight
+expect currentKillCount 2
+END
+
 setup='remote B_SLOW_MOTION_KILL_ENABLED false' encounter Sniper "$(at enemies/post 26), $(at enemies/post 40)" <<'END'
 fight head until currentKillCount 1
 wait 0.15
