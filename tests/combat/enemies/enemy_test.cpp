@@ -171,6 +171,25 @@ TEST_F(EnemyTest, WaitsForHisStepThenWalksToABodyAndRaisesTheAlarm) {
     EXPECT_FALSE(audio::SoundManager::GetSound("tension")) << "it would go on in the menu";
 }
 
+TEST_F(EnemyTest, ASuspicionThatRipensAfterTheLevelWasLeftRaisesNoAlarm) {
+    Spawn({0, 0, 10})->Get<EnemyAIController>()->SetState(AIState::GoToCheck);
+    Shared<BoolVariable>("isPlaying").Set(false);
+    RunSeconds(6);
+    EXPECT_FALSE(alarm.Get());
+}
+
+TEST_F(EnemyTest, TheTwinGunnerFiresBothGunsFromWhereHeAppears) {
+    const Object* gunner = Spawn({0, 0, 10}, R"({ "kind": "enemies/twin_gunner", "from": [0, 0, 4] })");
+    std::set<const EnemyFireController*> fired;
+    for (EnemyFireController* gun : gunner->GetAllInChildren<EnemyFireController>()) {
+        gun->gunConfig->FireEvent.Listen(gun, [&fired, gun] { fired.insert(gun); });
+    }
+    alarm.Set(true);
+    RunSeconds(2.5F);
+    EXPECT_EQ(fired.size(), 2U);
+    EXPECT_NEAR(gunner->Position().z, 14, 0.01F);
+}
+
 TEST_F(EnemyTest, AShotHarmsOnlyAnExposedTargetWithAFullMeter) {
     auto& gun = *Spawn({0, 0, 20})->GetInChildren<EnemyFireController>();
     Object* target = Build(R"({ "components": { "BoxCollider": { "size": 9 }, "DamageReceiver": { "health": 100 },

@@ -2,7 +2,7 @@
 . "$(dirname "$0")/../../support/scenario.sh"
 save progression_data '{"completedMissionCount":3,"currentMissionIndex":3}'
 
-remote_config '{"I_IS_START_LEVEL":9,"S_ENEMY_CONFIG":"{broken","S_OFFER_CONFIG":"null","B_LOADOUT_ENABLED":false}'
+remote_config '{"I_IS_START_LEVEL":9,"B_LOADOUT_ENABLED":false}'
 play <<'END'
 wait 0.9
 expect currentNavbarIndex -1
@@ -27,3 +27,10 @@ wait 2
 remote I_IS_START_LEVEL 11
 until var interstitialStartLevel 11 1
 END
+
+# No malformed text keeps the systems after its reader from their values.
+for text in '{broken' null '[7]' '{}'; do
+    remote_config "$(jq -n --arg text "$text" '[("ENERGY_SYSTEM", "CONSUMABLE", "TASK_SYSTEM", "CHESTROOM", "OFFER", "ENEMY")
+        | {"S_\(.)_CONFIG": $text}] + [{B_ENERGY_SYSTEM_ENABLED: true, B_LOADOUT_ENABLED: false}] | add')"
+    play <<<$'advance-to MissionPage.playButton\nexpect loadoutEnabled false' || fail "no menu with $text"
+done

@@ -36,3 +36,15 @@ END
     [ "$switched" != "${previous:-}" ] || fail "$language changed nothing"
     previous=$switched
 done
+
+# Declining in the privacy dialog stops the log.
+play <<END
+$open_settings
+tap SettingsView.privacyPolicyButton
+until tappable DeclineButton
+tap DeclineButton
+wait 0.5
+END
+logged=$(events true)
+play <<<"$open_settings"
+expect_equal "the log after declining" "$(events true)" "$logged"

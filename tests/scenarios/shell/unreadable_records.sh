@@ -12,8 +12,7 @@ cp -r "$data" "$scratch/sound"
 # Every record that the game wrote, so a new system's is covered without being listed.
 keys=$(sql "SELECT key FROM kv WHERE substr(value, 1, 1) IN ('{', '[')")
 for key in $keys; do
-    compared="'player_data', 'progression_data', 'settings_data', 'tutorial_data', 'rating_data', 'playtime_data'"
-    others="SELECT value FROM kv WHERE key IN ($compared) AND key != '$key' ORDER BY key"
+    others="SELECT value FROM kv WHERE key NOT LIKE '$key%' ORDER BY key"
     rm -r "$data" && cp -r "$scratch/sound" "$data"
     before=$(sql "$others")
     wrong_types=$(saved "$key" 'if type == "object" then map_values([[]]) else {a: 1} end')
