@@ -1,7 +1,10 @@
 #include "platform/render/model.h"
 #include "platform/services/key_value_store.h"
+#include "platform/ui/ui.h"
+#include "roster/base/base_building_rotator.h"
 #include "roster/base/base_building_system.h"
 #include "roster/base/base_controller.h"
+#include "roster/previews/model_view_rotator.h"
 #include "tests/support/services_test.h"
 
 namespace game::base {
@@ -65,6 +68,18 @@ TEST_F(BaseTest, AnObjectThatWasFullShowsTheNextBaseAsItIsPaid) {
     EXPECT_GE(shown(0), 1);
     EXPECT_NEAR(shown(1), 0.5, 0.01);
     EXPECT_EQ(shown(2), 0);
+}
+
+TEST_F(BaseTest, ADragTurnsTheBaseAndHoldsItStill) {
+    const Object* page = Instantiate("BaseBuildingPage", Build(R"({ "components": { "Canvas": {} } })"));
+    const auto* touchArea = page->GetInChildren<BaseBuildingRotator>(true);
+    Object& turntable = touchArea->rotator->GetObject();
+    turntable.SetRotation(NoRotation);
+
+    touchArea->Get<PointerArea>()->onDown.Raise(Vec2(0));
+    touchArea->Get<PointerArea>()->onDrag.Raise(Vec2(450, 80));
+    RunFrames(30);
+    EXPECT_NEAR((turntable.Rotation() * WorldForward).x, -1, 1e-3);
 }
 
 }  // namespace

@@ -21,16 +21,26 @@ void RewardTimer::Update() {
 
 void RewardTimer::UpdateView() {
     const TimeSpan remaining = RewardTime - WallClock::Now();
-    const bool isLocked = remaining > TimeSpan{};
+    remaining > TimeSpan{} ? SetInactive(remaining) : SetActive();
+}
+
+void RewardTimer::SetActive() {
+    SetLocked(false);
+    rewardedButton->StartCheck();
+}
+
+void RewardTimer::SetInactive(TimeSpan remainingTime) {
+    SetLocked(true);
+    rewardedButton->StopCheck();
+    remainingTimeText->SetText(
+        FormatText("{0:00}:{1:00}", TruncateToInt(remainingTime.TotalMinutes()), remainingTime.Seconds()));
+}
+
+void RewardTimer::SetLocked(bool isLocked) {
     SetEnabled(isLocked);
     countdown->SetActive(isLocked);
     adViewParent->SetActive(!isLocked);
     rewardedButton->GetButton().SetInteractable(!isLocked);
-    if (!isLocked) return rewardedButton->StartCheck();
-
-    rewardedButton->StopCheck();
-    remainingTimeText->SetText(
-        FormatText("{0:00}:{1:00}", TruncateToInt(remaining.TotalMinutes()), remaining.Seconds()));
 }
 
 }  // namespace game::store

@@ -17,12 +17,16 @@ class RewardTimer final : public Component {
 public:
     void Describe(Fields& fields) override;
     void UpdateView();
+    /// The ready state, which it keeps until the next UpdateView.
+    void SetActive();
+    void SetInactive(TimeSpan remainingTime);
 
     /// When the item is free again.
     DateTime RewardTime;
 
 private:
     void Update() override;
+    void SetLocked(bool isLocked);
 
     Ref<Text> remainingTimeText;
     Ref<Object> countdown, adViewParent;

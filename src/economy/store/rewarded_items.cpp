@@ -63,12 +63,13 @@ void ChestRewardedItem::Describe(Fields& fields) {
 void ChestRewardedItem::Init(std::string chestKey, int index, Callback<> onClaim) {
     const chests::ChestModel* model = chestSystem->chestConfig->Find(chestKey);
     if (!model) return GetObject().SetActive(false);
+    // The armory binds its cell again at every opening.
+    if (_chestKey.empty()) Use<Localization>().OnLanguageChanged.Listen(this, &ChestRewardedItem::UpdateLanguage);
     _chestKey = std::move(chestKey);
     _index = static_cast<std::size_t>(index);
     _onClaim = std::move(onClaim);
     iconImage->sprite = model->iconLocked;
     UpdateLanguage();
-    Use<Localization>().OnLanguageChanged.Listen(this, &ChestRewardedItem::UpdateLanguage);
     ShowReadyAt(rewardInterval->Get() == 0 ? WallClock::Now() : Slot());
 }
 

@@ -44,8 +44,11 @@ Routine StorePage::ShowPopupAndWait(Category category, Object* over) {
     const Ref<profile::ProfileView> badge = PanelManager::Find<profile::ProfileView>();
     const bool coversBadge = badge && badge->IsVisible();
     if (coversBadge) badge->View().Hide(false);
+    const IntVariable& tab = *store->currentNavbarIndex;
+    const int tabBefore = tab.Get();
     co_await ui::UntilHidden(store);
-    if (coversBadge && badge) badge->Show(false);
+    // A chest may have led to another tab, which decides for itself about the badge.
+    if (coversBadge && badge && tab.Get() == tabBefore) badge->Show(false);
 }
 
 void StorePage::Describe(Fields& fields) {
@@ -54,6 +57,7 @@ void StorePage::Describe(Fields& fields) {
     fields.Shared("consumableProductData", consumableProductData);
     fields.Shared("crateProductData", crateProductData);
     fields.Shared("consumableEnabled", consumableEnabled);
+    fields.Shared("currentNavbarIndex", currentNavbarIndex);
     fields.Require("freeMoneyCell", freeMoneyCell);
     fields.Require("moneyCell", moneyCell);
     fields.Require("goldCell", goldCell);
@@ -85,6 +89,10 @@ void StorePage::OnCreate() {
                                             [this](bool isHeld) { noAdsProductItem->GetObject().SetActive(!isHeld); });
     offerSystem->availableOffers->OnRemoved.Listen(this, [this](const offers::OfferModel& offer) {
         offers::RemoveOfferLabel(_currentOfferLabels, offer.offerKey);
+    });
+    // An offer taken in the pop-up form ends on the Mission tab, which the store must not go on covering.
+    currentNavbarIndex->OnChanged.Listen(this, [this](int tab) {
+        if (tab == static_cast<int>(NavigationBarView::Tab::Mission)) Hide();
     });
     backButton->onClick.Listen(this, [this] {
         audio::SoundManager::PlaySoundEffect("ui_click");

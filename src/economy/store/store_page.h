@@ -21,10 +21,12 @@ namespace game::store {
 class NoAdsProductItem;
 class StoreSystem;
 
+enum class StoreCategory { Offer, Chest, Consumable, Weapon, Gold, Money };
+
 /// The store: a tab of the menu, or a pop-up over a page that lacks something. It builds its cells when first shown.
 class StorePage final : public ui::Page {
 public:
-    enum class Category { Offer, Chest, Consumable, Weapon, Gold, Money };
+    using Category = StoreCategory;
 
     /// Opens the pop-up form in front of `over`, by default the navigation bar, and ends when the store is hidden.
     static Routine ShowPopupAndWait(Category category, Object* over = nullptr);
@@ -55,6 +57,7 @@ private:
     ValueList<ConsumablePacketData>* consumableProductData = nullptr;
     ValueList<ChestProductData>* crateProductData = nullptr;
     BoolVariable* consumableEnabled = nullptr;
+    IntVariable* currentNavbarIndex = nullptr;
     TemplatePath freeMoneyCell, moneyCell, goldCell, freeConsumableCell, consumableCell, freeCrateCell, crateCell;
     TemplatePath weaponCell, weaponOfferLabel, soldierOfferLabel;
     Ref<NoAdsProductItem> noAdsProductItem;

@@ -27,12 +27,23 @@ std::string OtherSide(std::string name) {
     return name;
 }
 
+void Apply(const Bend& bend, Mesh& mesh) {
+    const Quat turn = Euler(bend.rotation);
+    for (MeshVertex& vertex : mesh.vertices) {
+        if (std::ranges::count(bend.bones, mesh.bones[vertex.bone]) == 0) continue;
+        vertex.position = bend.pivot + turn * (vertex.position - bend.pivot);
+        vertex.normal = turn * vertex.normal;
+    }
+}
+
 }  // namespace
 
 Mesh MeshBuilder::Build(const Recipe& recipe) {
     MeshBuilder builder;
+    builder._pose = recipe.pose;
     builder.AddPiece(recipe.root, Context{}, Dice());
     Mesh& mesh = builder._mesh;
+    for (const Bend& bend : builder._pose) Apply(bend, mesh);
     if (!builder._hasMorph) mesh.morphPositions = std::vector<glm::vec3>();
     for (MeshVertex& vertex : mesh.vertices) {
         vertex.color = glm::clamp(vertex.color, 0.0f, 1.0f);
@@ -93,6 +104,7 @@ void MeshBuilder::AddContent(const Piece::Choice& choice, Context context, Dice 
     context.toRecipe = glm::mat4(1);
     context.isOwnRecipe = false;
     const Recipe& recipe = *dice.Pick(choice);
+    if (_pose.empty()) _pose = recipe.pose;
     AddPiece(recipe.root, context, dice);
 }
 

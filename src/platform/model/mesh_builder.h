@@ -39,6 +39,7 @@ private:
     Mesh _mesh;
     const Terrain* _terrain = nullptr;
     bool _hasMorph = false;
+    std::span<const Bend> _pose;
 
     // The corners of the shape being added.
     std::vector<glm::vec3> _points;

@@ -46,9 +46,17 @@ struct Piece {
     int seed = 0;
 };
 
+/// Turns what some bones carry about a point of the model.
+struct Bend {
+    std::vector<std::string> bones;
+    glm::vec3 pivot{0};
+    glm::vec3 rotation{0};  ///< Euler degrees.
+};
+
 struct Recipe {
     Piece root;
     IconFraming icon;
+    std::vector<Bend> pose;  ///< Applied in order to the whole of any model that this recipe is part of.
 };
 
 }  // namespace platform::model

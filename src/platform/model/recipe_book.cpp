@@ -32,6 +32,16 @@ IconFraming ReadIcon(const Node& node) {
     return icon;
 }
 
+Bend ReadBend(const Node& node) {
+    Bend bend;
+    Fields fields(node);
+    fields.Require("bones", bend.bones);
+    fields.Require("pivot", bend.pivot);
+    fields.Require("rot", bend.rotation);
+    fields.Finish();
+    return bend;
+}
+
 }  // namespace
 
 Node RecipeBook::Find(std::string_view path) {
@@ -75,6 +85,8 @@ Recipe RecipeBook::ReadRecipe(const Node& node, const std::string& file) {
     Fields fields(node);
     Take(fields, "models");
     if (const Node icon = Take(fields, "icon")) recipe.icon = ReadIcon(icon);
+    if (const Node pose = Take(fields, "pose"))
+        for (const Node& bend : pose.Items()) recipe.pose.push_back(ReadBend(bend));
     if (const Node clear = Take(fields, "clear"))
         for (const auto& [name, area] : clear.Members()) scope.clearAreas.emplace_back(name, area.As<Region>());
     recipe.root = ReadPiece(fields, scope);

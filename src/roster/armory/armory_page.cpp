@@ -3,8 +3,10 @@
 #include "combat/weapons/weapon_system.h"
 #include "economy/chests/chest_page.h"
 #include "economy/store/rewarded_items.h"
+#include "economy/store/store_page.h"
 #include "platform/ui/ui.h"
 #include "roster/armory/armory_tab_view.h"
+#include "roster/armory/weapon_downloading_info.h"
 #include "roster/widgets/tab_button_group.h"
 #include "roster/widgets/upgrade_bar.h"
 #include "shell/analytics/analytics_controller.h"
@@ -72,12 +74,18 @@ void ArmoryPage::OnTabSwitched(int index) {
 
     if (CurrentTab) CurrentTab->Hide();
     CurrentTab = tab;
-    tabButtonGroup->SetActiveTab(index);
+    // A tap on the strip has clicked already.
+    if (tabButtonGroup->ActiveTab() != index) tabButtonGroup->OnButtonClicked(index);
     tab->Show();
 }
 
 void ArmoryPage::UpdateState() {
     if (CurrentTab) CurrentTab->UpdateState();
+}
+
+Routine ArmoryPage::StoreProgress(store::StoreCategory category) {
+    co_await store::StorePage::ShowPopupAndWait(category);
+    UpdateState();
 }
 
 Object* ArmoryPage::GetItemView(std::string_view weaponKey) const {

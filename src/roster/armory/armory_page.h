@@ -3,12 +3,10 @@
 #include "combat/weapons/weapon_type.h"
 #include "shell/ui/page.h"
 
-namespace platform {
-class Slider;
-}
 namespace game::store {
 class ChestRewardedItem;
-}
+enum class StoreCategory;
+}  // namespace game::store
 namespace game::weapons {
 class WeaponSystem;
 }
@@ -20,6 +18,7 @@ class UpgradeBar;
 namespace game::armory {
 
 class ArmoryTabView;
+class WeaponDownloadingInfo;
 
 /// The Weapon tab of the menu: one ArmoryTabView for each type of weapon, around a shared preview and upgrade block.
 class ArmoryPage final : public ui::Page {
@@ -37,12 +36,14 @@ public:
     void UpdateState();
     /// The cell of the open tab; null when there is none for that key.
     Object* GetItemView(std::string_view weaponKey) const;
+    /// Opens the store as a pop-up and ends when that is closed, with the open tab refreshed: whichever section it
+    /// opens on, the player may take and equip a weapon there.
+    Routine StoreProgress(store::StoreCategory category);
 
     /// Null while the page is hidden.
     Ref<ArmoryTabView> CurrentTab;
     Ref<Object> upgradePointTarget;
-    /// The bar that shows while the selected weapon's model is loading.
-    Ref<Slider> downloadingInfo;
+    Ref<WeaponDownloadingInfo> downloadingInfo;
 
 private:
     void OnStart() override;

@@ -11,6 +11,7 @@
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "roster/armory/armory_page.h"
+#include "roster/armory/weapon_downloading_info.h"
 #include "roster/armory/weapon_ui_item.h"
 #include "roster/armory/weapon_upgrade_view.h"
 #include "roster/previews/render_texture_view.h"
@@ -186,7 +187,7 @@ void ArmoryTabView::BuyWeapon() {
 void ArmoryTabView::OnNotEnoughCurrency() {
     ui::LineInfoManager::Show(Translate(widgets::ShortageKey(buyButton->type)));
     const bool isGold = buyButton->type == CurrencyType::Gold;
-    StartRoutine(StorePage::ShowPopupAndWait(isGold ? StorePage::Category::Gold : StorePage::Category::Money));
+    StartRoutine(armoryPage->StoreProgress(isGold ? StorePage::Category::Gold : StorePage::Category::Money));
 }
 
 void ArmoryTabView::UpgradeCompleted() {
@@ -208,12 +209,7 @@ void ArmoryTabView::OnButtonPremiumClicked() {
     if (weaponSystem->GetModel(SelectedWeaponKey).battlePass && Asset<battle_pass::BattlePassSystem>().IsActive()) {
         return ui::PanelManager::Get<battle_pass::BattlePassPage>()->Show(true);
     }
-    StartRoutine(VisitStoreWeapons());
-}
-
-Routine ArmoryTabView::VisitStoreWeapons() {
-    co_await StorePage::ShowPopupAndWait(StorePage::Category::Weapon);
-    armoryPage->UpdateState();
+    StartRoutine(armoryPage->StoreProgress(StorePage::Category::Weapon));
 }
 
 Routine ArmoryTabView::FocusEquipWeapon() {
@@ -224,19 +220,18 @@ Routine ArmoryTabView::FocusEquipWeapon() {
 }
 
 Routine ArmoryTabView::CheckDownloadProgress() {
-    const Ref<Slider> bar = armoryPage->downloadingInfo;
-    bar->GetObject().SetActive(false);
+    const Ref<WeaponDownloadingInfo> bar = armoryPage->downloadingInfo;
+    bar->Hide();
     co_await NextFrame();
     const Object* shown = renderTextureView->CurrentRenderObject();
     const Ref<weapons::AsyncMeshLoader> loader = shown ? shown->GetInChildren<weapons::AsyncMeshLoader>() : nullptr;
 
     co_await Seconds(DownloadBarDelay);
     while (loader && loader->LoadingPercent() <= DownloadDone) {
-        bar->GetObject().SetActive(true);
-        bar->SetValue(loader->LoadingPercent());
+        bar->Fill(loader->LoadingPercent());
         co_await NextFrame();
     }
-    bar->GetObject().SetActive(false);
+    bar->Hide();
 }
 
 }  // namespace game::armory

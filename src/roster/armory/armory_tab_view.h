@@ -61,7 +61,6 @@ private:
     void UpgradeCompleted();
     void OnButtonOfferClicked();
     void OnButtonPremiumClicked();
-    Routine VisitStoreWeapons();
     Routine FocusEquipWeapon();
     Routine CheckDownloadProgress();
 

@@ -2,6 +2,7 @@
 
 #include "combat/weapons/weapon_system.h"
 #include "economy/store/store_page.h"
+#include "roster/armory/armory_page.h"
 #include "roster/widgets/spending.h"
 #include "roster/widgets/upgrade_view.h"
 
@@ -16,16 +17,16 @@ constexpr const char* Placement = "weapon_upgrade";
 void WeaponUpgradeView::Describe(Fields& fields) {
     fields.Shared("weaponSystem", weaponSystem);
     fields.Child("upgradeView", upgradeView, ".");
+    fields.Child("armoryPage", armoryPage, "..");
     fields.Shared("money", money);
 }
 
 void WeaponUpgradeView::Init(std::string selectedItemKey, Callback<> upgradeCompletedCallback) {
     _selectedItemKey = std::move(selectedItemKey);
     _upgradeCompleteCallback = std::move(upgradeCompletedCallback);
-    upgradeView->Init(
-        widgets::UpgradeState::Of(*weaponSystem, *weaponSystem->GetWeaponInfo(_selectedItemKey)), true, Placement,
-        {this, &WeaponUpgradeView::OnUpgrade},
-        {this, [this] { StartRoutine(store::StorePage::ShowPopupAndWait(store::StorePage::Category::Money)); }});
+    upgradeView->Init(widgets::UpgradeState::Of(*weaponSystem, *weaponSystem->GetWeaponInfo(_selectedItemKey)), true,
+                      Placement, {this, &WeaponUpgradeView::OnUpgrade},
+                      {this, [this] { StartRoutine(armoryPage->StoreProgress(store::StorePage::Category::Money)); }});
 }
 
 void WeaponUpgradeView::Hide() {

@@ -11,6 +11,8 @@ class UpgradeView;
 
 namespace game::armory {
 
+class ArmoryPage;
+
 /// Drives the upgrade block on its object for a weapon.
 class WeaponUpgradeView final : public Component {
 public:
@@ -24,6 +26,7 @@ private:
 
     weapons::WeaponSystem* weaponSystem = nullptr;
     Ref<widgets::UpgradeView> upgradeView;
+    Ref<ArmoryPage> armoryPage;
     IntVariable* money = nullptr;
     std::string _selectedItemKey;
     Callback<> _upgradeCompleteCallback;

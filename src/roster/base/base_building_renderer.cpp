@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
+#include "roster/base/base_building_rotator.h"
 #include "roster/base/base_controller.h"
 #include "roster/previews/model_view_rotator.h"
 
@@ -21,10 +22,7 @@ void BaseBuildingRenderer::OnCreate() {
     _camera = _stage->GetInChildren<Camera>(true);
     _rotator = _stage->GetInChildren<previews::ModelViewRotator>(true);
     picture->texture = _camera->targetTexture;
-
-    touchArea->onDown.Listen(this, [this] { _rotator->Hold(); });
-    touchArea->onDrag.Listen(this, [this](Vec2 delta) { _rotator->Drag(-delta); });
-    touchArea->onUp.Listen(this, [this] { _rotator->Release(); });
+    touchArea->rotator = _rotator;
 }
 
 void BaseBuildingRenderer::OnDestroy() {

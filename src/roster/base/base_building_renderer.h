@@ -5,7 +5,6 @@
 namespace platform {
 class Camera;
 class Image;
-class PointerArea;
 }  // namespace platform
 namespace game::previews {
 class ModelViewRotator;
@@ -13,10 +12,11 @@ class ModelViewRotator;
 
 namespace game::base {
 
+class BaseBuildingRotator;
 class BaseController;
 
-/// On the picture of the base page. It keeps a stage outside the canvas, shows what the stage's camera sees, and lets a
-/// drag turn the base. The stage and the bases on it end with the page.
+/// On the picture of the base page. It keeps a stage outside the canvas and shows what the stage's camera sees.
+/// The stage and the bases on it end with the page.
 class BaseBuildingRenderer final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -33,7 +33,7 @@ private:
 
     TemplatePath stageTemplate;
     Ref<Image> picture;
-    Ref<PointerArea> touchArea;
+    Ref<BaseBuildingRotator> touchArea;
     Ref<Object> _stage;
     Ref<Camera> _camera;
     Ref<previews::ModelViewRotator> _rotator;

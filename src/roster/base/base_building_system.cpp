@@ -61,6 +61,7 @@ void BaseBuildingSystem::Describe(Fields& fields) {
 void BaseBuildingSystem::Check() const {
     if (baseConfigs.empty()) throw ContentError("baseConfigs: expected at least one design");
     for (const BaseConfig& design : baseConfigs) {
+        if (GetBaseConfig(design.key) != &design) throw ContentError("baseConfigs: " + design.key + " is there twice");
         if (!InspectTemplate(design.resourcePath).Get<BaseController>() || TotalPrice(design) <= 0) {
             throw ContentError("baseConfigs: " + design.key + " needs a BaseController, parts and a price");
         }
@@ -115,6 +116,11 @@ int BaseBuildingSystem::GetMissionCompleteReward() const {
 
 const BaseConfig& BaseBuildingSystem::GetBaseConfig(int index) const {
     return baseConfigs[static_cast<std::size_t>(index) % baseConfigs.size()];
+}
+
+const BaseConfig* BaseBuildingSystem::GetBaseConfig(std::string_view key) const {
+    const auto found = std::ranges::find(baseConfigs, key, &BaseConfig::key);
+    return found == baseConfigs.end() ? nullptr : &*found;
 }
 
 int BaseBuildingSystem::TotalPrice(const BaseConfig& design) {

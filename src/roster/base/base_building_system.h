@@ -51,6 +51,8 @@ public:
 
     /// The designs repeat, so any base's ID will do.
     const BaseConfig& GetBaseConfig(int index) const;
+    /// Null for an unknown key.
+    const BaseConfig* GetBaseConfig(std::string_view key) const;
     static int TotalPrice(const BaseConfig& design);
     /// The one object of that design, created hidden if there is none.
     BaseController& GetBaseItem(const BaseConfig& design);

@@ -131,11 +131,8 @@ void LoadoutConsumableItem::Show() {
 }
 
 void LoadoutConsumableItem::OnButtonClicked() {
-    if (!lockObject->RefusesTap()) StartRoutine(StoreProgress());
-}
-
-Routine LoadoutConsumableItem::StoreProgress() {
-    co_await store::StorePage::ShowPopupAndWait(store::StorePage::Category::Consumable);
+    if (lockObject->RefusesTap()) return;
+    StartRoutine(store::StorePage::ShowPopupAndWait(store::StorePage::Category::Consumable));
 }
 
 }  // namespace game::loadout

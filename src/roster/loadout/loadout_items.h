@@ -79,7 +79,6 @@ public:
 private:
     void OnCreate() override;
     void OnButtonClicked();
-    Routine StoreProgress();
 
     Ref<Text> countText;
     Ref<LoadoutLock> lockObject;

@@ -3,6 +3,8 @@
 #include "combat/agents/soldier_system.h"
 #include "combat/weapons/weapon_system.h"
 #include "economy/chests/chest_page.h"
+#include "economy/chests/reward_views.h"
+#include "platform/ui/ui.h"
 #include "tests/support/services_test.h"
 
 namespace game::chests {
@@ -85,6 +87,14 @@ TEST_F(ChestSystemTest, AnUnknownChestShowsNothingAndOnlyRunsItsCloseAction) {
     page->Show(chests.GetChestReward("NoSuchCrate"), {page, [&hasClosed] { hasClosed = true; }});
     EXPECT_TRUE(hasClosed);
     EXPECT_FALSE(page->IsVisible());
+}
+
+TEST_F(ChestSystemTest, AWeaponCardShowsItsKeyAndOffersNoDoubling) {
+    const auto record = std::make_shared<WeaponRewardData>();
+    record->key = "regent";
+    const auto* card = ChestPage::GenerateRewardView(record, *Build(R"({ "components": { "Canvas": {} } })"), true);
+    EXPECT_EQ(card->GetObject().Find("NameText")->Get<Text>()->PlainText(), "regent");
+    EXPECT_EQ(card->GetInChildren<DoubleRewardView>(true), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "combat/agents/soldier_system.h"
 #include "combat/weapons/weapon_system.h"
+#include "economy/offers/offer_page.h"
+#include "platform/ui/ui.h"
 #include "shell/save/records.h"
 #include "tests/support/services_test.h"
 
@@ -85,6 +87,23 @@ TEST_F(OfferSystemTest, LoadsOnlyOffersWithARowAndNeverTheStarterPack) {
                         false);
     offers.LoadData();
     EXPECT_THAT(offers.availableOffers->Items(), testing::ElementsAre(testing::Field(&OfferModel::offerKey, "gun")));
+}
+
+TEST_F(OfferSystemTest, AnOfferOfBothKindsShowsAndGrantsOnlyItsWeapon) {
+    OfferData& row = offers.config->offers[0];
+    row.offerKey = "premium_pack";
+    row.offerType = OfferType::Both;
+    row.soldierKey = "commando";
+    StartUpAt(8);
+
+    auto* page = Instantiate<OfferPage>("OfferPage", Build(R"({ "components": { "Canvas": {} } })"));
+    page->Show(row.offerKey, true);
+    EXPECT_EQ(page->GetObject().Find("OfferItemNameText")->Get<Text>()->PlainText(),
+              weaponSystem.GetModel("regent").name);
+
+    EXPECT_TRUE(offers.TakeOfferPacket("gun_bundle"));
+    EXPECT_NE(weaponSystem.GetWeaponInfo("regent"), nullptr);
+    EXPECT_EQ(Asset<agents::SoldierSystem>().GetAgentInfo("commando"), nullptr);
 }
 
 }  // namespace

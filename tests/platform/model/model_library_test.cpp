@@ -103,5 +103,13 @@ TEST_F(ModelLibraryTest, ErrorsNameTheFileAndThePlace) {
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("models/inline/"), HasSubstr(word))));
 }
 
+TEST_F(ModelLibraryTest, TheUsedRecipesPoseBendsOnlyItsBones) {
+    const auto mesh = Make(R"({"pieces": [{"box": [1, 1, 1]}, {"box": [1, 4, 1], "bone": "arm"}, {"use": "#raised"}],
+        "models": {"raised": {"pieces": [], "pose": [{"bones": ["arm"], "pivot": [0, 1, 0], "rot": [90, 0, 0]}]}}})");
+    EXPECT_NEAR(mesh->bounds.min.y, 0, 1e-4);
+    EXPECT_NEAR(mesh->bounds.max.z, 3, 1e-4);
+    EXPECT_NEAR(Volume(*mesh), 5, 1e-2);
+}
+
 }  // namespace
 }  // namespace platform

@@ -30,6 +30,22 @@ until page MissionPage
 until hidden PointerView
 END
 
+# The wheel multiplies the resource as it does the money.
+new_player "$first"
+play <<END
+$menu
+$start
+fight head
+until tappable RewardMultipleWheel.claimButton
+tap RewardMultipleWheel.claimButton
+until tappable ResultPanel.continueButton
+wait 10
+END
+paid() { events ".itemId == \"$1\"" | jq .amount; }
+times=$((1 + $(paid cash_multiplier) / $(paid level_complete)))
+range() { authored data/systems/BaseBuildingSystem ".$1Reward * $times"; }
+expect_saved BaseBuildingSaveData ".baseBuildingCurrency | . % $times == 0 and . >= $(range min) and . < $(range max)" true
+
 # Holding completes the base and takes no more than it needs.
 new_player "$first"
 save BaseBuildingSaveData "{\"baseBuildingCurrency\":$((total + 7)),\"nextRewardTime\":\"2026-01-05T12:00:00\"}"

@@ -56,6 +56,25 @@ expect-model weapons/wren
 END
 expect_returned
 
+# A trial that needs no video cannot be declined.
+candidate
+play_with_shots <<END
+$menu
+free-trials
+level-pop-ups TryWeaponUpsell
+tap MissionPage.playButton
+until tappable TryWeaponPanel.tryButton
+until inactive TryWeaponPanel/SkipButton 0
+until inactive TryWeaponPanel/RewardedButton 0
+wait 2
+shot free_trial.png
+tap TryWeaponPanel.tryButton
+until tappable TryWeaponPanel.continueButton
+tap TryWeaponPanel.continueButton
+fight head until characterState Cover
+expect-model weapons/badger
+END
+
 # He may keep it for nothing. When it is also the weapon that this win unlocks, it is not sold to him again.
 candidate 80
 play <<END

@@ -1,6 +1,7 @@
 #include "campaign/chapters/chapter_config.h"
 #include "campaign/levels/progression_config.h"
 #include "platform/assets/content.h"
+#include "roster/trial/try_weapon_system.h"
 #include "tools/playtest/command.h"
 
 namespace playtest {
@@ -33,6 +34,10 @@ PLAYTEST_PREPARATION("level-pop-ups", "[WORD...]") {
     auto& config = Asset<levels::ProgressionConfig>();
     config.ProgressionEvents.clear();
     config.LoopProgressionEvents = {everyMission};
+}
+
+PLAYTEST_COMMAND("free-trials", "") {
+    Asset<trial::TryWeaponSystem>().Config.ShouldTryWithRV = false;
 }
 
 }  // namespace playtest
