@@ -20,6 +20,7 @@ struct Options {
     glm::ivec2 size{540, 1110};
     bool draws = false;
     bool showsWindow = false;
+    std::string failureShot;
 };
 
 struct FrameSample {

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "platform/assets/content.h"
+#include "platform/render/graphics.h"
 #include "platform/services/localization.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/process_signals.h"
@@ -54,6 +55,7 @@ int Play(const Options& options, std::istream& script, std::string_view name) {
             succeeded = false;
         }
     }
+    if (!succeeded && !options.failureShot.empty()) Use<Graphics>().SavePng(options.failureShot);
     // The failure may have left a frame half done, and such a game is not to be saved.
     if (!succeeded) driver.Kill(EXIT_FAILURE);
     return EXIT_SUCCESS;
@@ -72,6 +74,8 @@ int Main(int argumentCount, char** arguments) {
              [&](const std::string& text) { return (options.game.now = DateTime::Parse(text)).has_value(); });
     line.Add("--size", "WxH", "Size of the picture, 540x1110 unless given",
              [&](const std::string& text) { return ParseSize(text, options.size); });
+    line.Add("--failure-shot", "FILE", "Where to save the picture if a command fails",
+             [&](const std::string& text) { return !(options.failureShot = text).empty(); });
     line.AddFlag("--draw", "Draw every frame, not only those that are saved", options.draws);
     line.AddFlag("--window", "Draw every frame into a window, to watch or to time it", options.showsWindow);
     line.AddFlag("--check-content", "Load and validate every authored file", checksContent);

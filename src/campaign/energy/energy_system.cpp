@@ -138,6 +138,8 @@ Routine EnergySystem::Refill() {
     // The handle cannot say this: points are caught up before it is known.
     _isRefilling = true;
     while (currentEnergy->Get() < maxEnergy->Get()) {
+        // A clock that was set back must not keep the player from playing until it has caught up.
+        nextGenerateTime = std::min(nextGenerateTime, WallClock::Now().AddSeconds(energyGenerateInterval->Get()));
         RemainingTime = nextGenerateTime - WallClock::Now();
         if (RemainingTime.TotalSeconds() >= PollSeconds) {
             co_await RealSeconds(PollSeconds);

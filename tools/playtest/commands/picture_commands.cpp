@@ -25,6 +25,16 @@ PLAYTEST_SET_UP(Drawing) {
     });
 }
 
+// Fills the renderer's caches as a drawn game would, in a small part of the time.
+PLAYTEST_PREPARATION("draw-every", "FRAMES") {
+    const int interval = std::max(arguments.Integer(), 1);
+    driver.onFrameEnd.Listen(&driver, [interval, frames = std::make_shared<int>(0)](FrameSample*) {
+        if (++*frames % interval != 0) return;
+        Use<Graphics>().DrawFrame();
+        Use<Graphics>().WaitForRasteriser();
+    });
+}
+
 PLAYTEST_COMMAND("shot", "FILE.png") {
     Use<Graphics>().SavePng(arguments.Word());
 }
