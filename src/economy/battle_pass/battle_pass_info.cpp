@@ -12,7 +12,9 @@ class BattlePassInfo final : public Component {
 public:
     void Describe(Fields& fields) override {
         fields.Shared("battlePassSystem", battlePassSystem);
-        fields.Child("levelText", levelText, "ExpBar/Label");
+        fields.Child("levelText", levelText, "Level/Label");
+        fields.Shared("battlePassEnabled", battlePassEnabled);
+        fields.Child("chapterProgressionInfo", chapterProgressionInfo);
         fields.Child("expBar", expBar);
         fields.Child("missionCompleteInfo", missionCompleteInfo);
         fields.Child("claimableTaskCountText", claimableTaskCountText, "MissionCompleteInfo/Label");
@@ -21,6 +23,7 @@ public:
 
 private:
     void OnCreate() override {
+        chapterProgressionInfo->SetActive(!battlePassEnabled->Get());
         if (!battlePassSystem->IsActive()) return GetObject().SetActive(false);
         battlePassSystem->claimableTaskCount->OnChanged.Listen(this, &BattlePassInfo::ShowCount);
         playerPathButton->onClick.Listen(this, [] {
@@ -40,9 +43,12 @@ private:
     }
 
     BattlePassSystem* battlePassSystem = nullptr;
+    BoolVariable* battlePassEnabled = nullptr;
     Ref<Text> levelText, claimableTaskCountText;
     Ref<Slider> expBar;
     Ref<Object> missionCompleteInfo;
+    /// Stands in its place in a game without the pass.
+    Ref<Object> chapterProgressionInfo;
     Ref<Button> playerPathButton;
 };
 REGISTER_COMPONENT(BattlePassInfo);

@@ -5,6 +5,8 @@
 
 namespace game::battle_pass {
 
+class BattlePassMissionItem final : public tasks::GoalRow {};
+REGISTER_COMPONENT(BattlePassMissionItem);
 REGISTER_COMPONENT(BattlePassMissionView);
 
 void BattlePassMissionView::Describe(Fields& fields) {
@@ -13,13 +15,15 @@ void BattlePassMissionView::Describe(Fields& fields) {
 }
 
 void BattlePassMissionView::OnCreate() {
-    missionList->OnClaimed.Listen(this, [this](tasks::Goal* mission, bool isDouble) {
-        const int exp = mission->Model ? mission->Model->expAmount : 0;
-        battlePassSystem->ClaimMissionReward(mission, isDouble ? 2 * exp : exp);
-    });
+    missionList->OnClaimed.Listen(this, &BattlePassMissionView::OnMissionClaimed);
     battlePassSystem->OnSeasonCreated.Listen(this, [this] {
         if (IsVisible()) Show();
     });
+}
+
+void BattlePassMissionView::OnMissionClaimed(tasks::Goal* mission, bool isDouble) {
+    const int exp = mission->Model ? mission->Model->expAmount : 0;
+    battlePassSystem->ClaimMissionReward(mission, isDouble ? 2 * exp : exp);
 }
 
 void BattlePassMissionView::Show() {

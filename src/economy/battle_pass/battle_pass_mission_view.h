@@ -3,8 +3,9 @@
 #include "shell/ui/page.h"
 
 namespace game::tasks {
+class Goal;
 class GoalListView;
-}
+}  // namespace game::tasks
 
 namespace game::battle_pass {
 
@@ -19,6 +20,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnMissionClaimed(tasks::Goal* mission, bool isDouble);
 
     BattlePassSystem* battlePassSystem = nullptr;
     Ref<tasks::GoalListView> missionList;

@@ -21,7 +21,7 @@ struct MissionSaveData {
     }
 
     int currentIndex = 0;
-    std::vector<tasks::GoalData> availableData;
+    std::vector<BattlePassMissionData> availableData;
 };
 
 struct BattlePassSaveData {
@@ -113,13 +113,13 @@ void BattlePassSystem::LoadRemoteConfig() {
 
 void BattlePassSystem::Init(Component& host) {
     _host = &host;
-    battlePassEnabled->OnChanged.Listen(this, &BattlePassSystem::StartIfDue);
-    currentMissionIndex->OnChanged.Listen(this, &BattlePassSystem::StartIfDue);
+    battlePassEnabled->OnChanged.Listen(this, &BattlePassSystem::OnRequirementsChanged);
+    currentMissionIndex->OnChanged.Listen(this, &BattlePassSystem::OnRequirementsChanged);
     availableMissions.OnCompleted.Listen(this, &BattlePassSystem::CountClaimable);
-    StartIfDue();
+    OnRequirementsChanged();
 }
 
-void BattlePassSystem::StartIfDue() {
+void BattlePassSystem::OnRequirementsChanged() {
     if (_isActive || !battlePassEnabled->Get() || currentMissionIndex->Get() < battlePassStartIndex->Get()) return;
     _isActive = true;
     events.Start();
@@ -129,9 +129,13 @@ void BattlePassSystem::StartIfDue() {
 
 void BattlePassSystem::CreateNewSession() {
     if (IsSeasonOver()) StartSeason();
+    GenerateTasks();
+    OnSeasonCreated.Raise();
+}
+
+void BattlePassSystem::GenerateTasks() {
     availableMissions.Fill(availableMissionLimit->Get());
     CountClaimable();
-    OnSeasonCreated.Raise();
 }
 
 void BattlePassSystem::StartSeason() {
@@ -182,11 +186,10 @@ void BattlePassSystem::AddExp(int exp) {
     OnMaxLevelReached.Raise();
 }
 
-void BattlePassSystem::ClaimMissionReward(const tasks::Goal* mission, int exp) {
+void BattlePassSystem::ClaimMissionReward(const MissionListener* mission, int exp) {
     if (!availableMissions.CanClaim(mission)) return;
     availableMissions.Remove(mission);
-    availableMissions.Fill(availableMissionLimit->Get());
-    CountClaimable();
+    GenerateTasks();
     AddExp(exp);
     SaveData(true);
 }

@@ -13,6 +13,8 @@
 namespace game::battle_pass {
 
 class BattlePassMissionModel final : public tasks::GoalModel {};
+using BattlePassMissionData = tasks::GoalData;
+using MissionListener = tasks::Goal;
 
 class BattlePassSystem final : public System {
 public:
@@ -38,7 +40,7 @@ public:
 
     void AddExp(int exp);
     /// Does nothing unless the mission is open and complete.
-    void ClaimMissionReward(const tasks::Goal* mission, int exp);
+    void ClaimMissionReward(const MissionListener* mission, int exp);
 
     std::vector<BattlePassStepModel> passModelList;
     std::vector<PassStepData> unlockedPassStepData;
@@ -55,9 +57,10 @@ public:
     Signal<> OnMaxLevelReached;
 
 private:
-    void StartIfDue();
+    void OnRequirementsChanged();
     bool IsSeasonOver() const { return WallClock::Now() > SeasonEndTime; }
     void CreateNewSession();
+    void GenerateTasks();
     void StartSeason();
     void CountClaimable() { claimableTaskCount->Set(availableMissions.CompletedCount()); }
     Routine SeasonEndCheck();

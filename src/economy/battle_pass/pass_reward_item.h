@@ -1,21 +1,17 @@
 #pragma once
 
-#include "economy/battle_pass/battle_pass_step.h"
+#include "economy/battle_pass/reward_views.h"
 
 namespace platform {
 class Image;
 class Text;
 }  // namespace platform
-namespace game::weapons {
-class WeaponSystem;
-}
 
 namespace game::battle_pass {
 
 class BattlePassSystem;
 
-/// One reward of a step. What it stands for is settled when it is made: a weapon that is owned by then is its chest,
-/// and the end of the adverts is gold when there are none.
+/// One reward of a step. What it stands for is settled when it is made.
 class PassRewardItem final : public Component {
 public:
     enum class State { Locked, Available, Collected };
@@ -28,18 +24,12 @@ private:
     /// Null while its step is not reached.
     PassStepData* StepData() const;
     State ItemState() const;
-    void ShowReward();
     void OnClick();
+    void Collect();
     void Fail();
-    void Grant();
-    void GrantCurrency();
-    void GrantWeapon();
-    void GrantChest();
 
     BattlePassSystem* battlePassSystem = nullptr;
-    weapons::WeaponSystem* weaponSystem = nullptr;
-    BoolVariable* hasNoAds = nullptr;
-    PathType path = PathType::Free;
+    PathType RewardPathType = PathType::Free;
     Ref<Object> lockObject, claimBackground, collectedObject;
     Ref<Image> iconImage;
     Ref<Text> infoText;
@@ -47,7 +37,7 @@ private:
     EventChannel* clickFailEvent = nullptr;
 
     int _step = 0;
-    RewardModel _reward;
+    std::unique_ptr<RewardView> _view;
 };
 
 }  // namespace game::battle_pass

@@ -1,6 +1,5 @@
 #include "economy/tasks/goal_row.h"
 
-#include "economy/tasks/task_system.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "shell/ads/ads_system.h"
@@ -8,8 +7,6 @@
 #include "shell/audio/sound_manager.h"
 
 namespace game::tasks {
-
-REGISTER_COMPONENT(GoalRow);
 
 void GoalRow::Describe(Fields& fields) {
     fields.Shared("adsSystem", adsSystem);
@@ -20,15 +17,13 @@ void GoalRow::Describe(Fields& fields) {
     fields.Child("progressBar", progressBar);
     fields.Child("progressText", progressText, "ProgressBar/Label");
     fields.Child("expAmount", expAmount, "Exp/Label");
-    fields.Child("currencyIcon", currencyIcon, "Currency/Icon");
-    fields.Child("currencyAmount", currencyAmount, "Currency/Label");
     fields.Child("buttons", buttons);
     fields.Child("collectButton", collectButton, "ClaimButton");
     fields.Child("doubleCollectButton", doubleCollectButton, "DoubleButton");
-    fields.Require("completedColor", completedColor);
-    fields.Require("defaultWhiteColor", defaultWhiteColor);
-    fields.Require("openHeight", openHeight);
-    fields.Require("completeHeight", completeHeight);
+    fields.Add("completedColor", completedColor);
+    fields.Add("defaultWhiteColor", defaultWhiteColor);
+    fields.Add("openHeight", openHeight);
+    fields.Add("completeHeight", completeHeight);
 }
 
 void GoalRow::Init(Goal& shown, Claim onClaimed) {
@@ -38,17 +33,7 @@ void GoalRow::Init(Goal& shown, Claim onClaimed) {
     languageChanged->Listen(this, &GoalRow::SetInfo);
 
     expAmount->GetObject().Parent()->SetActive(shown.Model != nullptr);
-    if (shown.Model) {
-        expAmount->SetText(std::to_string(shown.Model->expAmount));
-        icon->sprite = shown.Model->icon;
-    }
-    const auto* task = dynamic_cast<const TaskModel*>(shown.Model);
-    currencyAmount->GetObject().Parent()->SetActive(task != nullptr);
-    if (task) {
-        currencyIcon->sprite =
-            Sprite::Find(task->Currency() == CurrencyType::Gold ? "Currencies/gold" : "Currencies/money");
-        currencyAmount->SetText(std::to_string(task->currencyAmount));
-    }
+    if (shown.Model) ShowModel(*shown.Model);
 
     collectButton->onClick.Listen(this, [this] {
         audio::SoundManager::PlaySoundEffect("ui_click");
@@ -57,6 +42,11 @@ void GoalRow::Init(Goal& shown, Claim onClaimed) {
     doubleCollectButton->Init({this, &GoalRow::OnDoubleCollectClicked}, "task_double_reward");
     SetInfo();
     UpdateData();
+}
+
+void GoalRow::ShowModel(const GoalModel& model) {
+    expAmount->SetText(std::to_string(model.expAmount));
+    icon->sprite = model.icon;
 }
 
 void GoalRow::SetInfo() {

@@ -1,50 +1,12 @@
 #include "economy/tasks/reward_path_view.h"
 
-#include "economy/chests/chest_system.h"
+#include "economy/tasks/reward_slot.h"
 #include "economy/tasks/task_system.h"
 #include "platform/ui/ui.h"
 
 namespace game::tasks {
 
-REGISTER_COMPONENT(RewardSlot);
 REGISTER_COMPONENT(RewardPathView);
-
-void RewardSlot::Describe(Fields& fields) {
-    fields.Child("rewardParent", rewardParent, "Chest");
-    fields.Child("backgroundImage", backgroundImage, "Chest");
-    fields.Child("stem", stem);
-    fields.Child("claimBorder", claimBorder);
-    fields.Child("shine", shine);
-    fields.Child("claimedMark", claimedMark);
-    fields.Child("iconImage", iconImage);
-    fields.Require("defaultBackgroundSprite", defaultBackgroundSprite);
-    fields.Require("completedBackgroundSprite", completedBackgroundSprite);
-    fields.Require("offsets", offsets);
-}
-
-void RewardSlot::Init(const std::string& chestKey, Direction itemDirection, Callback<> onCollect) {
-    const Vec3 offset = offsets.at(static_cast<std::size_t>(itemDirection));
-    Rect::Of(*rewardParent).SetAnchoredPosition(Vec2(offset));
-    Rect::Of(*stem).SetAnchoredPosition(Vec2(offset) / 2.0F);
-    if (const chests::ChestModel* chest = Asset<chests::ChestSystem>().chestConfig->Find(chestKey)) {
-        _lockedIcon = chest->iconLocked;
-        _unlockedIcon = chest->iconUnlocked;
-    }
-    rewardParent->Get<Button>()->onClick.Listen(this, [this, onCollect] {
-        if (_itemState != State::Unlocked) return;
-        SetState(State::Collected);
-        onCollect();
-    });
-}
-
-void RewardSlot::SetState(State state) {
-    _itemState = state;
-    backgroundImage->sprite = state == State::Locked ? defaultBackgroundSprite : completedBackgroundSprite;
-    claimBorder->SetActive(state == State::Unlocked);
-    shine->SetActive(state == State::Unlocked);
-    claimedMark->SetActive(state == State::Collected);
-    iconImage->sprite = state == State::Collected ? _unlockedIcon : _lockedIcon;
-}
 
 void RewardPathView::Describe(Fields& fields) {
     fields.Shared("taskSystem", taskSystem);
@@ -79,6 +41,10 @@ void RewardPathView::Clear() {
     KillTweens(this);
     scrollbar->SetValue(0);
     UpdateSlots();
+}
+
+bool RewardPathView::IsRewardAvailable() const {
+    return std::ranges::any_of(_slots, [](RewardSlot* slot) { return slot->ItemState == RewardSlot::State::Unlocked; });
 }
 
 void RewardPathView::UpdateSlots() {

@@ -50,6 +50,7 @@ void TaskPage::OnTaskClaimed(Goal* task, bool isDouble) {
     taskSystem->ClaimReward(task, isDouble);
     ui::FlyToCounter(currency == CurrencyType::Gold ? *goldFlow : *moneyFlow, currency);
     rewardPathView->UpdateExp();
+    if (rewardPathView->IsRewardAvailable()) taskSystem->onProgressionRewardGranted.Raise();
 }
 
 void TaskPage::OnCollected(int slot) {
@@ -64,32 +65,5 @@ void TaskPage::OnCollected(int slot) {
     PanelManager::Get<chests::ChestPage>()->Show(Asset<chests::ChestSystem>().GetChestReward(chestKey),
                                                  {taskSystem, comeBack});
 }
-
-/// The way to the page on the Mission tab; it is there only while tasks run.
-class TaskPageButton final : public Component {
-public:
-    void Describe(Fields& fields) override {
-        fields.Shared("taskSystem", taskSystem);
-        fields.Child("taskButtonActionIndicator", taskButtonActionIndicator, "Indicator");
-    }
-
-private:
-    void OnCreate() override {
-        if (!taskSystem->IsEnabled()) return GetObject().SetActive(false);
-        Get<Button>()->onClick.Listen(this, [] {
-            SoundManager::PlaySoundEffect("ui_click");
-            PanelManager::Get<TaskPage>()->Show();
-        });
-        taskSystem->availableTasks.OnCompleted.Listen(this, &TaskPageButton::RefreshBadge);
-        taskSystem->onRewardClaim.Listen(this, &TaskPageButton::RefreshBadge);
-        RefreshBadge();
-    }
-
-    void RefreshBadge() { taskButtonActionIndicator->SetActive(taskSystem->IsCompletedTaskExist()); }
-
-    TaskSystem* taskSystem = nullptr;
-    Ref<Object> taskButtonActionIndicator;
-};
-REGISTER_COMPONENT(TaskPageButton);
 
 }  // namespace game::tasks

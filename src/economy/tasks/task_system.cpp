@@ -23,7 +23,7 @@ struct TaskSaveData {
     }
 
     int currentIndex = 0, progressionXP = 0;
-    std::vector<GoalData> availableData;
+    std::vector<TaskData> availableData;
     std::vector<TaskProgressionRewardData> progressionRewards;
 };
 
@@ -85,15 +85,17 @@ void TaskSystem::SaveData(bool saveImmediately) {
 }
 
 void TaskSystem::LoadRemoteConfig() {
-    const auto config = remote_config::DVR::TaskSystemConfig().Parse<TaskRemoteData>().TaskProgressionConfig;
-    availableTaskLimit->Set(config.TaskCount);
-    taskStartIndex->Set(config.TaskStartIndex);
+    if (const auto config = FromJson<TaskRemoteData>(remote_config::DVR::TaskSystemConfig().Get())) {
+        availableTaskLimit->Set(config->TaskProgressionConfig.TaskCount);
+        taskStartIndex->Set(config->TaskProgressionConfig.TaskStartIndex);
+    }
     isTaskSystemEnabled->Set(false);
 }
 
 void TaskSystem::Init(Component&) {
     isTaskSystemEnabled->OnChanged.Listen(this, &TaskSystem::StartIfDue);
     currentMissionIndex->OnChanged.Listen(this, &TaskSystem::StartIfDue);
+    availableTasks.OnCompleted.Listen(this, [this] { onTaskCompleted.Raise(); });
     StartIfDue();
 }
 
@@ -126,7 +128,7 @@ void TaskSystem::CalculateLevelCompleteRewards() {
     if (allShots > 0 && allHits >= allShots) level.finishLevelWithPerfectAccuracyEvent->Raise();
 }
 
-void TaskSystem::ClaimReward(const Goal* task, bool isDouble) {
+void TaskSystem::ClaimReward(const TaskListener* task, bool isDouble) {
     if (!availableTasks.CanClaim(task)) return;
     const auto& model = dynamic_cast<const TaskModel&>(*task->Model);
     const int times = isDouble ? 2 : 1;
@@ -146,6 +148,7 @@ bool TaskSystem::IsSlotReached(int slot) const {
 
 bool TaskSystem::CollectProgressionReward(int slot) {
     progressionDataList.at(static_cast<std::size_t>(slot)).collected = true;
+    onClaimProgressionReward.Raise();
     const bool isLast = std::ranges::all_of(progressionDataList, &TaskProgressionRewardData::collected);
     if (isLast) {
         for (TaskProgressionRewardData& data : progressionDataList) data.collected = false;

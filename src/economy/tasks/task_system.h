@@ -26,6 +26,9 @@ private:
     CurrencyType currencyType = CurrencyType::Money;
 };
 
+using TaskData = GoalData;
+using TaskListener = Goal;
+
 /// One slot of the path.
 struct TaskProgressionRewardData {
     void Describe(Fields& fields);
@@ -50,7 +53,7 @@ public:
     /// Raises what the won level achieved in health and accuracy.
     void CalculateLevelCompleteRewards();
     /// Does nothing unless the task is open and complete.
-    void ClaimReward(const Goal* task, bool isDouble);
+    void ClaimReward(const TaskListener* task, bool isDouble);
     bool IsSlotReached(int slot) const;
     /// The caller grants the chest in the same frame. True when it was the last one, and the path has begun again.
     bool CollectProgressionReward(int slot);
@@ -58,7 +61,9 @@ public:
     GoalBoard availableTasks{"Tasks/"};
     std::vector<TaskProgressionRewardData> progressionDataList;
     IntVariable* progressionXP = nullptr;
-    Signal<> onRewardClaim;
+    Signal<> onTaskCompleted, onRewardClaim, onClaimProgressionReward;
+    /// Raised by the page, when a claim leaves a chest of the path to collect.
+    Signal<> onProgressionRewardGranted;
 
 private:
     void StartIfDue();

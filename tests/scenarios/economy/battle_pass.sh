@@ -117,3 +117,15 @@ expect_saved battle_pass_data '[.seasonIndex, .unlockedPassSteps]' '[1,[]]'
 edit_saved battle_pass_data '.passLevel = 5'
 play --now 2027-01-01T12:00:00 <<<'advance-to BattlePassButton'
 expect_saved battle_pass_data '[.seasonIndex, .passLevel]' '[1,1]'
+
+# The chapter strip and the pass share one place.
+play <<<$'advance-to BattlePassButton\nuntil inactive ChapterProgressionInfo 0'
+play <<'END'
+advance-to StoreTab
+tap StoreTab
+until hidden MissionPage
+set battlePassEnabled false
+wait 1
+tap MissionTab
+until active ChapterProgressionInfo 1
+END

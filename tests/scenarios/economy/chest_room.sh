@@ -62,3 +62,21 @@ kill
 END
 expect_saved ChestRoomSaveData .keyAmount 1
 expect_saved weapon_data '.availableWeapons | length' 4
+
+# With every weapon owned, the big prize is the configuration's money, and is not multiplied.
+weapons=$(grep -v '^ *//' "$(dirname "$0")/../../../content/variables/weapons.json" | jq -c '.weaponModels | map({key})')
+edit_saved weapon_data ".availableWeapons = $weapons"
+edit_saved player_data '.money = 0'
+edit_saved ChestRoomSaveData '.keyAmount = 8'
+remote_config "$(jq '.S_CHESTROOM_CONFIG |= (fromjson | .BigPrizeFallbackReward = {MinimumAmount: 2500, MaximumAmount: 2500} | tojson)' "$data/remote_config.json")"
+play <<END
+$enter
+expect-text 2500x
+$(printf 'tap Chest[%s]\n' {0..7})
+until tappable MoreKeysButton
+tap MoreKeysButton
+until var playerKeyAmount 3
+tap Chest[8]
+expect money 3300
+until tappable ChestRoomPage.continueButton 2
+END

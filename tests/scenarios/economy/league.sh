@@ -44,6 +44,16 @@ shot league.png
 END
 expect_saved league_data '.rankList[] | select(.id == 0) | [.name, .avatarID]' '["<b>{0}\"Al\"",3]'
 
+# The badge makes way for a store that opens over the Mission tab.
+play --now 2026-01-05T22:00:00 <<'END'
+advance-to ProfileButton
+tap LoadoutPanelView.grenadeItem
+until tappable StorePage.backButton
+until hidden ProfileView 1
+tap StorePage.backButton
+until tappable ProfileButton 2
+END
+
 # The season ends under the open tab; the game is cut off right after the claim.
 edit_saved league_data '(.rankList[] | select(.id == 0) | .score) = 9000'
 money=$(saved player_data .money)
