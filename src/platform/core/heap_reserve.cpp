@@ -8,15 +8,19 @@ namespace {
 
 constexpr std::size_t HugePage = 2 << 20;
 constexpr std::size_t ReservedBytes = 150 << 20;
+constexpr int LargeBlock = 1 << 20, MostMappings = 1024;
 
 }  // namespace
 
 HeapReserve::HeapReserve() {
-    // One heap for all sizes and threads, which never shrinks.
+    // One heap for all threads, which never shrinks.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, -1);
     auto* const start = static_cast<char*>(std::aligned_alloc(HugePage, ReservedBytes));
+    // From now on, a large block that the heap has no room for is mapped on its own, and given back when freed.
+    mallopt(M_MMAP_MAX, MostMappings);
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
     if (!start) return;
     madvise(start, ReservedBytes, MADV_HUGEPAGE);
     // This leaves the content alone, so the memory can be in use meanwhile.

@@ -45,6 +45,7 @@ Mesh MeshBuilder::Build(const Recipe& recipe) {
     Mesh& mesh = builder._mesh;
     for (const Bend& bend : builder._pose) Apply(bend, mesh);
     if (!builder._hasMorph) mesh.morphPositions = std::vector<glm::vec3>();
+    mesh.vertices.shrink_to_fit();
     for (MeshVertex& vertex : mesh.vertices) {
         vertex.color = glm::clamp(vertex.color, 0.0f, 1.0f);
         mesh.bounds.Add(vertex.position);

@@ -11,6 +11,7 @@
 #include "platform/render/model_picture.h"
 #include "platform/render/passes/mesh_collector.h"
 #include "platform/render/passes/rehearsal.h"
+#include "platform/render/resolution_governor.h"
 #include "platform/render/stage.h"
 #include "platform/render/window.h"
 
@@ -63,9 +64,12 @@ struct Graphics::Device {
     std::unique_ptr<ViewRenderer> renderer;
     MeshCollector collector;
     Rehearsal rehearsal;
+    ResolutionGovernor governor;
+    bool hasDrawnWorld = false;
     std::unique_ptr<ViewTarget> world, portrait;
     std::unique_ptr<RenderTarget> plainFrame;
-    /// Where the interface is drawn: straight over the world's picture if there is one of the right size.
+    /// Where the interface is drawn unless into the window: straight over the world's picture if there is one of the
+    /// right size.
     const RenderTarget* frame = nullptr;
 };
 
@@ -81,11 +85,13 @@ void Graphics::Run(Phase phase) {
 }
 
 void Graphics::PlayFrame() {
+    const auto start = std::chrono::steady_clock::now();
     DrawFrame(Pace::InHaste);
     Window& window = Use<Window>();
     if (!window.IsShown()) return;
-    _device->frame->CopyToWindow(window.Picture().corner);
     window.Present();
+    if (!_device->isSoftware || !_device->hasDrawnWorld) return;
+    _device->governor.Note(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 glm::ivec2 Graphics::Size() const {
@@ -112,7 +118,7 @@ void Graphics::DrawFrame(Pace pace) {
         return glm::ivec2(glm::round(canvasSize / ScreenSize * Vec2(size) * worldScale));
     };
 
-    device.collector.BeginFrame();
+    device.collector.BeginFrame(IsInHaste());
     for (const Camera* camera : Use<Stage>().cameras) {
         if (!camera->targetTexture) continue;
         ViewTarget& target = ViewTarget::Sized(camera->targetTexture->_target, pixels(camera->ScreenSize()));
@@ -126,17 +132,10 @@ void Graphics::DrawFrame(Pace pace) {
     if (_mayRehearse && !device.rehearsal.IsOver()) {
         device.rehearsal.DrawNext(device.Renderer(_stats), ViewTarget::Sized(device.world, pixels(ScreenSize)));
     }
-    if (const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera()) {
-        ViewTarget& world = ViewTarget::Sized(device.world, pixels(ScreenSize));
-        DrawCamera(*camera, world);
-        device.frame = &world.picture;
-        if (world.picture.Size() != size) world.picture.CopyTo(device.UsePlainFrame(size));
-    } else {
-        device.UsePlainFrame(size).Bind();
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    BeginOverlay();
+    const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera();
+    device.hasDrawnWorld = camera != nullptr;
+    if (camera) DrawCamera(*camera, ViewTarget::Sized(device.world, pixels(ScreenSize * device.governor.Scale())));
+    BeginOverlay(camera ? &device.world->picture : nullptr);
     drawOverlay.Raise();
     glDisable(GL_SCISSOR_TEST);
 }
@@ -158,8 +157,19 @@ void Graphics::DrawCamera(const Camera& camera, ViewTarget& target) {
     if (isScreen) drawInWorld.Raise(view);
 }
 
-void Graphics::BeginOverlay() {
-    _device->frame->Bind();
+void Graphics::BeginOverlay(const RenderTarget* world) {
+    const auto [corner, size] = Use<Window>().Picture();
+    glClearColor(0, 0, 0, 1);
+    if (IsInHaste() && Use<Window>().IsShown()) {
+        RenderTarget::BindWindow(corner, size);
+        if (!world || corner != glm::ivec2(0)) glClear(GL_COLOR_BUFFER_BIT);
+        if (world) world->CopyToWindow(corner, size);
+    } else if (world && world->Size() == size) {
+        (_device->frame = world)->Bind();
+    } else {
+        _device->UsePlainFrame(size).Bind();
+        world ? world->CopyTo(*_device->frame) : glClear(GL_COLOR_BUFFER_BIT);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -15,6 +15,7 @@
 namespace platform {
 
 class Camera;
+class RenderTarget;
 class Texture;
 class ViewTarget;
 struct View;
@@ -74,7 +75,8 @@ private:
 
     Device& OpenDevice();
     void DrawCamera(const Camera& camera, ViewTarget& target);
-    void BeginOverlay();
+    /// Binds where the interface goes, with the world's picture in it, or else black.
+    void BeginOverlay(const RenderTarget* world);
 
     std::unique_ptr<Device> _device;
     DrawStats _stats;

@@ -44,6 +44,20 @@ bool View::Sees(glm::vec3 center, float radius) const {
                                [&](glm::vec4 plane) { return glm::dot(plane, glm::vec4(center, 1)) >= -radius; });
 }
 
+float View::Top(const MeshBounds& box) const {
+    float top = -1;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 offset = glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)) - position;
+        top = std::max(top, glm::dot(offset, up) / (std::max(glm::dot(offset, forward), nearClip) * HalfExtent().y));
+    }
+    return top;
+}
+
+float View::HorizonTop() const {
+    const glm::vec2 half = HalfExtent();
+    return up.y > 0 ? (std::abs(right.y) * half.x - forward.y) / (up.y * half.y) : 1;
+}
+
 void View::SetRays(Shader& shader) const {
     shader.Set("forward", forward);
     shader.Set("right", right * HalfExtent().x);

@@ -19,6 +19,9 @@ struct View {
     /// False only when the shape is certainly out of sight.
     bool Sees(const MeshBounds& box) const;
     bool Sees(glm::vec3 center, float radius) const;
+    /// How high in the picture they reach at most: -1 is its lower edge and 1 its upper.
+    float Top(const MeshBounds& box) const;
+    float HorizonTop() const;
     /// Half the width and height of the view at a distance of 1.
     glm::vec2 HalfExtent() const { return glm::vec2(size) / (2 * focalLength); }
     /// Sets `forward`, `right` and `up`: their sum is the line of sight through the upper right corner.

@@ -59,13 +59,20 @@ glm::i8vec4 PackNormal(glm::vec3 normal, std::uint32_t bone) {
     return {glm::i8vec3(normal * 127.0f), bone};
 }
 
+glm::i8vec4 PackShift(glm::vec3 shift) {
+    const float longest = std::max({std::abs(shift.x), std::abs(shift.y), std::abs(shift.z)});
+    const float steps = std::clamp(std::ceil(std::sqrt(longest / LongestMorph) * 127), 1.0f, 127.0f);
+    const float unit = LongestMorph * (steps / 127) * (steps / 127);
+    return {glm::i8vec3(glm::round(glm::clamp(shift / unit, -1.0f, 1.0f) * 127.0f)), steps};
+}
+
 PackedVertex Pack(const Mesh& mesh, const Simplifier& simplifier, std::uint32_t index, MeshPass pass, bool glows) {
     const MeshVertex& vertex = mesh.vertices[index];
     glm::vec4 color = glm::clamp(vertex.color, 0.0f, 1.0f);
     if (pass == MeshPass::Opaque) color.a = glows ? 0 : 1;
     return {simplifier.Position(index), PackNormal(vertex.normal, vertex.bone), glm::u8vec4(color * 255.0f + 0.5f),
             PackNormal(simplifier.SmoothNormal(index), 0),
-            mesh.morphPositions.empty() ? glm::vec3(0) : mesh.morphPositions[index] - vertex.position};
+            mesh.morphPositions.empty() ? glm::i8vec4(0) : PackShift(mesh.morphPositions[index] - vertex.position)};
 }
 
 std::size_t CountKept(const std::vector<Triangles>& parts, const Simplifier& simplifier) {

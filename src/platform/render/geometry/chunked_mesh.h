@@ -16,12 +16,15 @@ enum class MeshPass : std::uint8_t { Opaque, Water, Translucent };
 /// The size in metres of the details that each level of detail gives up.
 inline constexpr std::array<float, 6> LevelDetail = {0, 0.02f, 0.05f, 0.11f, 0.25f, 0.6f};
 
+/// How far a blend shape can move a vertex along each axis, in metres.
+inline constexpr float LongestMorph = 64;
+
 struct PackedVertex {
     glm::vec3 position;
     glm::i8vec4 normal;  ///< w is the bone.
     glm::u8vec4 color;
     glm::i8vec4 smoothNormal;
-    glm::vec3 morphShift;
+    glm::i8vec4 morphShift;  ///< x, y and z are shares of `LongestMorph` times the square of w.
 };
 
 struct IndexRange {

@@ -12,7 +12,7 @@ GpuMesh::GpuMesh(MeshLayout layout)
                                    {4, AttributeType::SignedByte, offsetof(PackedVertex, normal)},
                                    {4, AttributeType::UnitByte, offsetof(PackedVertex, color)},
                                    {4, AttributeType::SignedByte, offsetof(PackedVertex, smoothNormal)},
-                                   {3, AttributeType::Float, offsetof(PackedVertex, morphShift)}}),
+                                   {4, AttributeType::SignedByte, offsetof(PackedVertex, morphShift)}}),
       chunks(std::move(layout.chunked.chunks)),
       culler(std::move(layout.culler)),
       boneBounds(std::move(layout.boneBounds)) {

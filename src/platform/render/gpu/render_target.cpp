@@ -55,13 +55,13 @@ void RenderTarget::CopyTo(const RenderTarget& other) const {
     Copy(other._id, {0, 0}, other._size, GL_COLOR_BUFFER_BIT | (other._depths ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
-void RenderTarget::CopyToWindow(glm::ivec2 corner) const {
-    if (corner != glm::ivec2(0)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    Copy(0, corner, _size, GL_COLOR_BUFFER_BIT);
+void RenderTarget::CopyToWindow(glm::ivec2 corner, glm::ivec2 size) const {
+    Copy(0, corner, size, GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTarget::BindWindow(glm::ivec2 corner, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(corner.x, corner.y, size.x, size.y);
 }
 
 void RenderTarget::Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size, unsigned buffers) const {

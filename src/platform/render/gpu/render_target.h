@@ -24,8 +24,9 @@ public:
     void Bind() const;
     /// Stretches the picture over `other`; the depths go along if it takes them.
     void CopyTo(const RenderTarget& other) const;
-    /// Puts the picture at `corner`, in pixels from the lower left, with black bars round it.
-    void CopyToWindow(glm::ivec2 corner) const;
+    /// Stretches the picture over that part of the window, in pixels from the lower left.
+    void CopyToWindow(glm::ivec2 corner, glm::ivec2 size) const;
+    static void BindWindow(glm::ivec2 corner, glm::ivec2 size);
     /// Four bytes a pixel, bottom row first.
     std::vector<std::uint8_t> ReadPixels() const;
 

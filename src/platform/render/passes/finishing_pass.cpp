@@ -1,5 +1,7 @@
 #include "platform/render/passes/finishing_pass.h"
 
+#include <GLES3/gl3.h>
+
 namespace platform {
 namespace {
 
@@ -56,6 +58,9 @@ void main() {
     float reach = max(1.0 - dot(fromFlash, fromFlash) * flash.w, 0.0);
     shade += flashColor * (reach * reach);
 
+#ifdef Lofty
+    float stain = 0.0;
+#else
     // Only level faces are mottled, since a soldier would slide through the pattern. Each layer of it fades out before
     // it is finer than a pixel.
     vec3 change = fwidth(offset);
@@ -64,33 +69,52 @@ void main() {
     vec3 mottle = texture(noise, (eye.xz + offset.xz) * 0.11).rgb - 0.5;
     mottle.r = clamp(mottle.r * 5.0, -0.5, 0.5);
     float stain = dot(mottle * shown, vec3(0.045, 0.085, 0.09)) * clamp(1.3 - change.y * 5.0 / (blur + 1e-6), 0.0, 1.0);
+#endif
 
     float edge = dot(screen, screen);
     pixel = vec4(color.rgb * shade * (1.0 + stain * grain * min(color.a * 8.0, 1.0) - vignette * edge * edge), 1);
 })";
 
+void SetUniforms(Shader& shader, const View& view, const DrawList& list, const ViewTarget& target) {
+    view.SetRays(shader);
+    shader.Set("colors", ColorUnit);
+    shader.Set("depths", DepthUnit);
+    shader.Set("depthToInverse", Vec2(1 / view.farClip - 1 / view.nearClip, 1 / view.nearClip));
+    shader.Set("eyeInLight", Vec3(target.shadows.ToLight() * Vec4(view.position, 1)));
+    shader.Set("bias", BiasPixels / view.focalLength);
+    const EffectLight& flash = list.flash;
+    shader.Set("flash", Vec4(flash.position - view.position, 1 / std::max(flash.range * flash.range, 1e-4F)));
+    shader.Set("flashColor", flash.color);
+    shader.Set("grain", list.atmosphere.grain);
+    shader.Set("vignette", list.vignette);
+}
+
 }  // namespace
 
-FinishingPass::FinishingPass() : _shader(VertexSource, Shadows::ShaderSource() + FragmentSource), _grid({1, 1}) {}
+FinishingPass::FinishingPass()
+    : _shader(VertexSource, Shadows::ShaderSource() + FragmentSource),
+      _loftyShader(VertexSource, "#define Lofty\n" + Shadows::ShaderSource() + FragmentSource),
+      _grid({1, 1}) {}
 
-Shader& FinishingPass::Prepare(const View& view, const DrawList& list, ViewTarget& target) {
+void FinishingPass::Draw(const View& view, const DrawList& list, ViewTarget& target,
+                         const std::function<void(Shader&)>& prepare, DrawStats& stats) {
     const RenderTarget& solids = target.Solids();
     target.pictureWithDepth.Bind();
-    _shader.Use();
-    view.SetRays(_shader);
     solids.Colors()->Bind(ColorUnit);
     solids.Depths()->Bind(DepthUnit);
-    _shader.Set("colors", ColorUnit);
-    _shader.Set("depths", DepthUnit);
-    _shader.Set("depthToInverse", Vec2(1 / view.farClip - 1 / view.nearClip, 1 / view.nearClip));
-    _shader.Set("eyeInLight", Vec3(target.shadows.ToLight() * Vec4(view.position, 1)));
-    _shader.Set("bias", BiasPixels / view.focalLength);
-    const EffectLight& flash = list.flash;
-    _shader.Set("flash", Vec4(flash.position - view.position, 1 / std::max(flash.range * flash.range, 1e-4F)));
-    _shader.Set("flashColor", flash.color);
-    _shader.Set("grain", list.atmosphere.grain);
-    _shader.Set("vignette", list.vignette);
-    return _shader;
+    const float top = std::max(target.shadows.TopOfMoving(), view.HorizonTop());
+    // Even, since pixels share their look-ups in squares of four.
+    const int split = std::min(2 * CeilToInt(InverseLerp(-1, 1, top) * view.size.y / 2), view.size.y);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [shader, from, to] : {std::tuple(&_shader, 0, split), {&_loftyShader, split, view.size.y}}) {
+        if (from == to) continue;
+        shader->Use();
+        SetUniforms(*shader, view, list, target);
+        prepare(*shader);
+        glScissor(0, from, view.size.x, to - from);
+        _grid.Draw(stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace platform

@@ -13,12 +13,13 @@ class FinishingPass {
 public:
     FinishingPass();
 
-    /// Binds the target's picture. Give it the uniforms of the air and the shadows before `Draw`.
-    Shader& Prepare(const View& view, const DrawList& list, ViewTarget& target);
-    void Draw(DrawStats& stats) const { _grid.Draw(stats); }
+    /// Leaves the target's picture bound. `prepare` gives a shader the uniforms of the air and the shadows.
+    void Draw(const View& view, const DrawList& list, ViewTarget& target, const std::function<void(Shader&)>& prepare,
+              DrawStats& stats);
 
 private:
-    Shader _shader;
+    /// The second serves above the horizon and all that moves, where there is no level ground and no moving shadow.
+    Shader _shader, _loftyShader;
     ScreenGrid _grid;
 };
 

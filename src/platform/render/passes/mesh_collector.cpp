@@ -12,6 +12,10 @@ namespace {
 /// A larger mesh is worth its own calls, and keeping it apart spares building it again with every level.
 constexpr std::size_t MostTrianglesToMerge = 8000;
 constexpr std::int64_t FramesKeptUnused = 1200;
+/// When a mesh this large comes, all that is unused makes room for it.
+constexpr std::size_t LandscapeTriangles = 20'000;
+/// Fewer than the loading page stays for.
+constexpr std::int64_t LandscapeFrames = 15;
 constexpr float FullBlendShape = 100;
 
 template <class T>
@@ -70,17 +74,32 @@ void Append(Mesh& merged, const Model& model) {
 
 }  // namespace
 
-void MeshCollector::BeginFrame() {
+void MeshCollector::BeginFrame(bool isInHaste) {
     ++_frame;
+    bool hasNewLandscape = false;
     for (const Model* model : Use<Stage>().models) {
         if (!IsDrawn(*model) || IsMerged(*model)) continue;
         Uploaded& uploaded = _uploaded[model->GetMesh().get()];
         uploaded.lastUse = _frame;
+        if (!isInHaste) uploaded.dueFrame = 0;
         if (uploaded.source) continue;
         uploaded.source = model->GetMesh();
+        if (uploaded.source->TriangleCount() > LandscapeTriangles) {
+            hasNewLandscape = true;
+            if (isInHaste) uploaded.dueFrame = _frame + LandscapeFrames;
+        }
         uploaded.layout = Use<Workers>().Begin([mesh = uploaded.source] { return MeshLayout(*mesh); });
     }
-    std::erase_if(_uploaded, [&](const auto& entry) { return _frame - entry.second.lastUse > FramesKeptUnused; });
+    std::erase_if(_uploaded, [&](const auto& entry) {
+        return _frame - entry.second.lastUse > (hasNewLandscape ? 0 : FramesKeptUnused);
+    });
+}
+
+bool MeshCollector::MayComeLater(const Model& model) {
+    const auto found = _uploaded.find(model.GetMesh().get());
+    if (found == _uploaded.end()) return false;
+    const Uploaded& uploaded = found->second;
+    return _frame < uploaded.dueFrame && uploaded.layout.valid() && !IsReady(uploaded.layout);
 }
 
 void MeshCollector::Gather() {
@@ -90,7 +109,7 @@ void MeshCollector::Gather() {
         layer.sceneryVersion = layer.mergeVersion = 0;
     }
     for (const Model* model : Use<Stage>().models) {
-        if (!IsDrawn(*model)) continue;
+        if (!IsDrawn(*model) || MayComeLater(*model)) continue;
         Layer& layer = _layers[model->GetObject().Layer()];
         if (IsScenery(*model)) FoldPlace(layer.sceneryVersion, *model);
         if (IsMerged(*model)) {

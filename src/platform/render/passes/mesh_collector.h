@@ -16,8 +16,8 @@ class Model;
 class MeshCollector {
 public:
     /// Once a frame. Has the meshes that are new laid out on other threads, and drops those long unused.
-    void BeginFrame();
-    /// Waits for the meshes that it needs.
+    void BeginFrame(bool isInHaste);
+    /// Waits for the meshes that it needs; in haste, a new landscape is left out for the first few frames of loading.
     void Fill(LayerMask layers, DrawList& list);
     /// An instance of the mesh at the origin.
     MeshInstance AtRest(const std::shared_ptr<const Mesh>& mesh);
@@ -27,7 +27,7 @@ private:
         std::shared_ptr<const Mesh> source;
         std::future<MeshLayout> layout;
         std::unique_ptr<GpuMesh> mesh;
-        std::int64_t lastUse = 0;
+        std::int64_t lastUse = 0, dueFrame = 0;
     };
     struct Layer {
         std::vector<MeshInstance> instances;
@@ -37,6 +37,7 @@ private:
     };
 
     void Gather();
+    bool MayComeLater(const Model& model);
     MeshInstance Place(const Model& model);
     static void AddMerged(Layer& layer);
 

@@ -71,7 +71,7 @@ Shader& MeshPainter::Prepare(MeshShading shading, const MeshRun& run) {
     shader.Set("poses", std::span(rows).first(count));
     shader.Set("lastBone", static_cast<float>(count / 3 - 1));
     shader.Set("tint", instance.tint.ToVec4());
-    shader.Set("morph", instance.morph);
+    shader.Set("morph", instance.morph * LongestMorph);
     shader.Set("hasGlowMark", run.pass == MeshPass::Opaque ? 1.0F : 0.0F);
     // An empty model starts a little below its base, so that no sliver of it shows.
     constexpr float Clearance = 0.01F;

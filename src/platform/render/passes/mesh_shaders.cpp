@@ -11,7 +11,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndBone;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 smoothNormal;
-layout(location = 4) in vec3 morphShift;
+layout(location = 4) in vec4 morphShift;
 uniform mat4 viewProjection;
 uniform vec4 poses[BONES * 3];
 uniform float morph, lastBone, fillLevel;
@@ -21,7 +21,7 @@ uniform vec3 eye;
 vec3 Local() { return position; }
 mat3x4 Pose() { return mat3x4(poses[0], poses[1], poses[2]); }
 #else
-vec3 Local() { return position + morphShift * morph; }
+vec3 Local() { return position + morphShift.xyz * (morphShift.w * morphShift.w * morph); }
 mat3x4 Pose() {
     int row = int(min(normalAndBone.w * 127.0, lastBone) + 0.5) * 3;
     return mat3x4(poses[row], poses[row + 1], poses[row + 2]);

@@ -72,11 +72,13 @@ vec3 Shade(vec3 place, float direct) {
     float lit = texture(sceneryShadow, vec3(at.xy + offset / ScenerySize, at.z));
     lit = max(lit, min(max(outside.x, outside.y) * 40.0 - 19.0, 1.0));
 
+#ifndef Lofty
     vec2 fromNear = abs(place.xy - nearRegion.xy) - nearRegion.zw;
     vec3 far = place * farScale + farShift;
     far.x = max(far.x, FarEdge);
     at = max(fromNear.x, fromNear.y) < 0.0 ? place * nearScale + nearShift : far;
     lit *= texture(movingShadow, vec3(at.xy + offset / MovingSize, at.z));
+#endif
 
     lit -= dFdx(lit) * side.x * 0.5;
     lit -= dFdy(lit) * side.y * 0.5;
@@ -151,7 +153,7 @@ void Shadows::ContinueScenery(MeshPainter& painter, std::span<const MeshInstance
         _nextScenerySheet->Bind();
         _nextScenery.Draw(painter, casters, _toLight, --_stripsLeft, SceneryStrips);
         if (_stripsLeft > 0) return;
-        _scenerySheet = std::move(_nextScenerySheet);
+        std::swap(_scenerySheet, _nextScenerySheet);
     }
     _scenery = _nextScenery;
 }
@@ -159,6 +161,7 @@ void Shadows::ContinueScenery(MeshPainter& painter, std::span<const MeshInstance
 void Shadows::UpdateMoving(MeshPainter& painter, const View& view, const DrawList& list) {
     const Vec3 toSun = list.atmosphere.ToSun();
     CasterGroup near, far;
+    _topOfMoving = -1;
     for (const MeshInstance& instance : list.meshes) {
         if (instance.isScenery || !Casts(instance)) continue;
         const float size = Length(instance.bounds.Size());
@@ -170,6 +173,7 @@ void Shadows::UpdateMoving(MeshPainter& painter, const View& view, const DrawLis
         swept.Add(instance.bounds.min + cast);
         swept.Add(instance.bounds.max + cast);
         if (!view.Sees(swept)) continue;
+        _topOfMoving = std::max(_topOfMoving, view.Top(instance.bounds));
         CasterGroup& group = distance < NearDistance && size < NearDistance ? near : far;
         group.Add(instance, _toLight);
         group.nearest = std::min(group.nearest, distance + size / 2);

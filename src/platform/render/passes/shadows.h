@@ -13,10 +13,12 @@ public:
     Shadows();
 
     /// Defines `vec3 Shade(vec3 place, float direct)`: the factor for a colour that was lit with that share of the sun,
-    /// at a place in light space.
+    /// at a place in light space. With `Lofty` defined it leaves out what moves.
     static std::string ShaderSource();
 
     const Mat4& ToLight() const { return _toLight; }
+    /// How high in the picture, from -1 to 1, the moving casters reach. Above them and the horizon they shade nothing.
+    float TopOfMoving() const { return _topOfMoving; }
     void Update(MeshPainter& painter, const View& view, const DrawList& list);
     /// Takes the two texture units from `firstUnit` on.
     void Apply(Shader& shader, int firstUnit, const Texture& blank) const;
@@ -35,6 +37,7 @@ private:
     std::uint64_t _sceneryVersion = 0;
     Vec3 _sceneryCenter{0};
     float _sceneryRadius = 0;
+    float _topOfMoving = -1;
     int _stripsLeft = 0;
 };
 

@@ -87,8 +87,7 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
         target.shadows.Update(_meshes, view, list);
         glFrontFace(GL_CW);
         glDepthFunc(GL_ALWAYS);
-        prepare(_finishing.Prepare(view, list, target));
-        _finishing.Draw(_stats);
+        _finishing.Draw(view, list, target, prepare, _stats);
         glDepthFunc(GL_LEQUAL);
         glFlush();
     } else {

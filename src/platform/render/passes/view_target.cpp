@@ -9,7 +9,11 @@ ViewTarget::ViewTarget(glm::ivec2 size)
 
 ViewTarget& ViewTarget::Sized(std::unique_ptr<ViewTarget>& target, glm::ivec2 size) {
     size = glm::max(size, 1);
-    if (!target || target->picture.Size() != size) target = std::make_unique<ViewTarget>(size);
+    if (target && target->picture.Size() == size) return *target;
+    Shadows shadows = target ? std::move(target->shadows) : Shadows();
+    target.reset();
+    target = std::make_unique<ViewTarget>(size);
+    target->shadows = std::move(shadows);
     return *target;
 }
 
