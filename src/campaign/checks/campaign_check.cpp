@@ -40,6 +40,7 @@ CONTENT_CHECK(Chapters) {
     for (const auto* list : {&campaign.uniqueChapters, &campaign.loopChapters}) {
         for (const ChapterItem* chapter : *list) {
             std::vector<LevelPlan> plans;
+            plans.reserve(chapter->levels.size());
             for (const auto& level : chapter->levels) plans.emplace_back(level.levelPath);
             for (const std::string& problem : CheckVariety(plans)) {
                 report.Add(fmt::format("data/{}.json: {}", chapter->Path(), problem));

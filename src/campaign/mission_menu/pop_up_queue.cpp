@@ -70,6 +70,7 @@ MissionPage* VisibleMissionPage() {
 }
 
 /// The bar comes first so that the queue ends with it, that is, with the menu.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): only its life is taken
 Routine RunQueue([[maybe_unused]] ui::NavigationBarView& menu, bool isLogin) {
     co_await ShowLeagueNews();
     co_await ShowQueuedOffers();
