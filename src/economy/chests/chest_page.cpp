@@ -105,7 +105,7 @@ Routine ChestPage::Reveal() {
     }
 
     TweenScale(this, *rewardContent, FinalScale, FinalScaleSeconds);
-    TweenLocalMove(this, *rewardContent, {_rewardDefaultPosition->x, FinalHeight, 0}, FinalMoveSeconds);
+    TweenLocalMove(this, *rewardContent, {rewardContent->LocalPosition().x, FinalHeight, 0}, FinalMoveSeconds);
     _stage->PullBack();
     tapToContinueButton->GetObject().SetActive(true);
 }

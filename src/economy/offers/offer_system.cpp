@@ -127,9 +127,10 @@ void OfferSystem::AddOffer(const OfferData& row) {
     PopupOfferList.push_back(offer);
 }
 
-void OfferSystem::RemoveOffer(OfferModel offer) {
+void OfferSystem::RemoveOffer(const OfferModel& offer) {
     std::erase(PopupOfferList, offer);
-    availableOffers->Remove(offer);
+    // A copy, as it may be the very entry that goes.
+    availableOffers->Remove(OfferModel(offer));
 }
 
 void OfferSystem::CheckPromoteOffers(bool isLogin) {

@@ -57,7 +57,7 @@ private:
     void ApplyRemoteConfig();
     void OnLevelComplete();
     void AddOffer(const OfferData& row);
-    void RemoveOffer(OfferModel offer);
+    void RemoveOffer(const OfferModel& offer);
     void CheckExpireOffer();
     void RefreshExpiredOffers();
     OfferModel* FindLive(std::string_view offerKey) const;

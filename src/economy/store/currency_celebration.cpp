@@ -6,6 +6,8 @@
 
 namespace game::store {
 
+// The cell comes first, which makes it the owner that the routine ends with.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine CelebrateCurrency(Component& cell, Ref<ui::ObjectFlow> flow, CurrencyType type, int amount, std::string title) {
     results::LootData loot = results::MoneyLootData{amount};
     if (type == CurrencyType::Gold) loot = results::GoldLootData{amount};

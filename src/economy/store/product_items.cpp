@@ -35,7 +35,7 @@ void ProductItem::Describe(Fields& fields) {
     fields.Child("iconImage", iconImage);
 }
 
-void ProductItem::SellForGold(int price, std::string itemID, Callback<> onBought) {
+void ProductItem::SellForGold(int price, const std::string& itemID, const Callback<>& onBought) {
     const auto onPaid = [price, itemID, onBought] {
         analytics::AnalyticsController::TrackResourceEvent(analytics::FlowType::Sink, "hard", price,
                                                            BalanceOf(CurrencyType::Gold)->Get(), "gold", itemID,

@@ -38,7 +38,7 @@ public:
 
 protected:
     /// Binds the PurchaseButton beside it. `onBought` runs once the gold is taken and reported under `itemID`.
-    void SellForGold(int price, std::string itemID, Callback<> onBought);
+    void SellForGold(int price, const std::string& itemID, const Callback<>& onBought);
 
     Ref<Text> titleLabel, amountLabel;
     Ref<Image> iconImage;

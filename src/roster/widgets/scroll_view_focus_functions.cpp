@@ -32,6 +32,7 @@ void FocusOnItem(ScrollView& scrollView, Object& item) {
 }
 
 // The scroll view comes first, which makes it the owner that the routine ends with.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine LerpToScrollPositionCoroutine(ScrollView& scrollView, Vec2 targetNormalizedPos, float speed) {
     const Vec2 start = scrollView.NormalizedPosition();
     for (float t = 0; t < 1; t += speed * Time::Delta()) {

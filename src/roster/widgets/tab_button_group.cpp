@@ -13,7 +13,7 @@ void TabButtonItem::Describe(Fields& fields) {
     fields.Child("image", image, ".");
 }
 
-void TabButtonItem::Init(int index, Callback<int> onClicked) {
+void TabButtonItem::Init(int index, const Callback<int>& onClicked) {
     Get<Button>()->onClick.Listen(this, [index, onClicked] { onClicked(index); });
 }
 

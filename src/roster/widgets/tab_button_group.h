@@ -14,7 +14,7 @@ namespace game::widgets {
 class TabButtonItem final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init(int index, Callback<int> onClicked);
+    void Init(int index, const Callback<int>& onClicked);
 
     Ref<Text> text;
     Ref<Image> image;
