@@ -101,17 +101,13 @@ private:
     }
 
     void InCover() {
-        if (_style == FightStyle::Reckless && _state.Get() == CharacterState::Cover && Look()) {
-            if (_inState > SafetyMargin) Pointer::IsHeld() ? LetGo() : PressAimButton();
-            return;
-        }
         if (_inState < _nerves.reactionTime) return LetGo();
         const std::optional<Sighting> sighting = Look();
         // A reload that ends under a held finger would lean him out.
         if (!sighting || Shared<FloatVariable>("reloadPercentage").Get() > 0.9F) return LetGo();
 
         const bool isLinedUp = Angle(Eye().Forward(), sighting->point - Eye().Position()) < NearEnough;
-        const bool wantsOut = sighting->isClear && (isLinedUp || _inState > LongestLook);
+        const bool wantsOut = IsEager() || (sighting->isClear && (isLinedUp || _inState > LongestLook));
         if (Pointer::IsHeld()) {
             const Vec2 next = Pointer::Position() + DragTowards(sighting->point);
             return wantsOut || !LookArea.Contains(next) ? LetGo() : Use<Pointer>().Move(next);
@@ -120,8 +116,14 @@ private:
         if (!isLinedUp) Use<Pointer>().Press(LookArea.Center());
     }
 
+    /// The reckless one looks for his targets standing up.
+    bool IsEager() const {
+        return _style == FightStyle::Reckless && _state.Get() == CharacterState::Cover &&
+               Shared<BoolVariable>("alarm").Get() && !AimButton()->IsForceHidden();
+    }
+
     void PressAimButton() {
-        const auto* button = game::ui::PanelManager::Find<game::hud::AimButtonView>();
+        const auto* button = AimButton();
         if (!button->IsVisible()) return;
         const Reach reach = ReachFor(button->aimTrigger->GetObject(), Use<Interface>().OnScreen());
         _isButtonCovered = !reach.obstacle.empty();
@@ -129,12 +131,18 @@ private:
     }
 
     void Aiming() {
+        // Touching again after a shot keeps a sniper up.
+        if (!Pointer::IsHeld() && _style == FightStyle::Reckless && IsScoped() && Look()) {
+            _inState = -_nerves.reactionTime;
+            return Use<Pointer>().Press(LookArea.Center());
+        }
         if (!Pointer::IsHeld() || _style == FightStyle::Exposed) return;
         const std::optional<Sighting> sighting = Look();
         _unseen = sighting && sighting->isClear ? 0 : _unseen + Time::Delta();
         const float spare = SpareSeconds();
         if (!sighting || (_unseen > Patience && _style != FightStyle::Reckless) || spare <= 0) return LetGo();
         if (IsScoped() && _inState >= _nerves.scopeTime && _spotter.IsOnTarget(Eye(), IsPicky(spare))) return LetGo();
+        if (_spotter.SecondsOnEnemy() < _nerves.switchTime) return;
         Use<Pointer>().Move(game::player::ClampInsideBand(Pointer::Position()) + DragTowards(sighting->point));
     }
 
@@ -162,7 +170,7 @@ private:
 
     /// To be exposed without shooting, it looks at the sky above its cover.
     std::optional<Sighting> Look() {
-        if (game::ui::PanelManager::Find<game::hud::AimButtonView>()->IsForceHidden()) {
+        if (AimButton()->IsForceHidden()) {
             // A lesson keeps the button back until its target has been found.
             if (const Object* head = game::tutorials::FirstTargetHead()) return Sighting{head->Position(), false};
         }
@@ -187,6 +195,7 @@ private:
         return PlayerController::Instance()->Get<game::player::LookAroundController>()->DegreesPerUnit();
     }
 
+    static game::hud::AimButtonView* AimButton() { return game::ui::PanelManager::Find<game::hud::AimButtonView>(); }
     static const Object& Eye() { return Camera::Main()->GetObject(); }
     static void LetGo() {
         if (Pointer::IsHeld()) Use<Pointer>().Release();

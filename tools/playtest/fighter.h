@@ -10,7 +10,7 @@
 namespace playtest {
 
 /// The first three have steady nerves. A `Person` has a person's, and so has the `Reckless` one, who pays no heed to
-/// the exposure meter and leaves the aim button alone only to fire a sniper's shot.
+/// the exposure meter and gets down only to reload.
 enum class FightStyle { Head, Body, Exposed, Person, Reckless };
 
 struct FightResult {

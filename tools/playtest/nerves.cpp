@@ -11,6 +11,7 @@ struct Span {
 };
 
 constexpr Span ReactionTime{0.4F, 0.9F};
+constexpr Span SwitchTime{0.25F, 0.5F};
 constexpr Span Lateness{-0.3F, 1.4F};
 constexpr Span ScopeTime{0.7F, 1.3F};
 constexpr Span DriftTime{0.25F, 0.6F};
@@ -37,6 +38,7 @@ Nerves::Nerves(bool isPerson) : _isPerson(isPerson) {
 void Nerves::Recover() {
     if (!_isPerson) return;
     reactionTime = Draw(_random, ReactionTime);
+    switchTime = Draw(_random, SwitchTime);
     lateness = Draw(_random, Lateness);
     scopeTime = Draw(_random, ScopeTime);
     aimsAtHead = _random.Value() < HeadShare;

@@ -21,6 +21,8 @@ public:
 
     /// Seconds in cover before he does anything.
     float reactionTime = 0.3F;
+    /// Seconds that his hand rests while he takes in a new target.
+    float switchTime = 0;
     /// The share of the error that a frame's drag makes up.
     float gain = 0.45F;
     /// Seconds that he stays up beyond the last safe moment.

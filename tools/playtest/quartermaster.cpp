@@ -1,7 +1,10 @@
 #include "tools/playtest/quartermaster.h"
 
+#include <ranges>
+
 #include "combat/agents/soldier_system.h"
 #include "combat/weapons/weapon_system.h"
+#include "economy/battle_pass/battle_pass_system.h"
 #include "roster/base/base_building_system.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/pop_ups.h"
@@ -22,6 +25,9 @@ constexpr float TapSeconds = 0.3F;
 constexpr float SniperCycle = 3;
 /// Nothing is spent on an item once its successor is this few missions away.
 constexpr int SuccessorHorizon = 2;
+/// The base is visited once its storage is a quarter full.
+constexpr int WorthAVisit = 4;
+constexpr std::array WeaponTypes{WeaponType::Rifle, WeaponType::Sniper, WeaponType::MachineGun};
 
 int Balance(game::CurrencyType currency) {
     return Shared<IntVariable>(currency == game::CurrencyType::Gold ? "gold" : "money").Get();
@@ -33,10 +39,40 @@ bool Tap(Driver& driver, std::string_view element, float pause = TapSeconds) {
     return true;
 }
 
-float Firepower(const WeaponModel& model, int level) {
-    const WeaponStat& stat = model.upgradeStats[static_cast<std::size_t>(level - 1)];
+float Firepower(WeaponType type, const WeaponStat& stat) {
     const float interval = 100.0F / static_cast<float>(stat.fireRate);
-    return static_cast<float>(stat.damage) / (model.type == WeaponType::Sniper ? SniperCycle : interval);
+    return static_cast<float>(stat.damage) / (type == WeaponType::Sniper ? SniperCycle : interval);
+}
+
+float Promise(const WeaponModel& model) {
+    return Firepower(model.type, model.upgradeStats.back());
+}
+
+void CollectBaseIncome(Driver& driver) {
+    const auto& base = Asset<game::base::BaseBuildingSystem>();
+    if (base.GetRewardAmount() == 0 || base.GetRewardAmount() < base.CurrentMaximumReward / WorthAVisit) return;
+    if (Tap(driver, "BaseButton", PageSeconds) && Tap(driver, "BaseBuildingStorage.openRewardPanelButton", PageSeconds)) {
+        Tap(driver, "BaseIncomeRewardPage.collectRewardButton", PageSeconds);
+    }
+    ReturnToMissions(driver);
+}
+
+void CollectPassRewards(Driver& driver) {
+    using namespace game::battle_pass;
+    auto& pass = Asset<BattlePassSystem>();
+    if (!pass.IsActive()) return;
+    if (pass.claimableTaskCount->Get() > 0 && !pass.IsMaxLevel() && Tap(driver, "BattlePassButton", PageSeconds)) {
+        Tap(driver, "MissionsTab");
+        for (int left = pass.claimableTaskCount->Get(); left > 0; --left) Tap(driver, "ClaimButton", PageSeconds);
+        ReturnToMissions(driver);
+    }
+    for (std::size_t step = 0; step < pass.unlockedPassStepData.size(); ++step) {
+        if (pass.unlockedPassStepData[step].IsCollected(PathType::Free)) continue;
+        if (!Tap(driver, "BattlePassButton", PageSeconds)) return;
+        Tap(driver, "RewardsTab", PageSeconds);
+        Tap(driver, fmt::format("Step[{}]/FreeReward", step), PageSeconds);
+        ReturnToMissions(driver);
+    }
 }
 
 class Quartermaster {
@@ -44,12 +80,12 @@ public:
     explicit Quartermaster(Driver& driver) : _driver(driver) {}
 
     int Run() {
-        for (const WeaponType type : {WeaponType::Rifle, WeaponType::Sniper, WeaponType::MachineGun})
-            ChooseWeapon(type);
+        for (const WeaponType type : WeaponTypes) ChooseWeapon(type);
         if (_agents.IsActive()) ChooseAgent();
         for (const WeaponType type : {WeaponType::Rifle, WeaponType::Sniper}) UpgradeWeapon(type);
         if (_agents.IsActive()) UpgradeAgent();
         UpgradeWeapon(WeaponType::MachineGun);
+        for (const WeaponType type : WeaponTypes) Equip(type);
         if (!_shown.empty()) ReturnToMissions(_driver);
         return _purchases;
     }
@@ -80,30 +116,37 @@ private:
         return hasPaid;
     }
 
-    /// The strongest that it owns or can pay for. Money is put by for a stronger one that is on sale.
+    /// Buys the most promising weapon that it can pay for, puts money by for one that it cannot, and carries the one
+    /// that is strongest now.
     void ChooseWeapon(WeaponType type) {
-        const auto power = [this](const WeaponModel& model) {
-            const WeaponInfo* owned = _weapons.GetWeaponInfo(model.key);
-            return Firepower(model, owned ? owned->level : 1);
-        };
-        const WeaponModel* best = &_weapons.GetModel(_weapons.EquippedKey(type).Get());
-        int wanted = 0;
-        for (const WeaponModel& model : *_weapons.weaponModels) {
-            if (model.type != type || power(model) <= power(*best)) continue;
-            const bool isOnSale = !model.premium && _weapons.unlockedWeaponKeys->Contains(model.key);
-            if (_weapons.GetWeaponInfo(model.key) || (isOnSale && model.price <= Balance(model.currencyType))) {
-                best = &model;
-                wanted = 0;
-            } else if (isOnSale && model.currencyType == game::CurrencyType::Money && wanted == 0) {
-                wanted = model.price;
+        for (const WeaponModel& model : *_weapons.weaponModels | std::views::reverse) {
+            if (model.type != type || model.premium || !_weapons.unlockedWeaponKeys->Contains(model.key)) continue;
+            if (Promise(model) <= Promise(BestOwned(type, Promise))) continue;
+            if (model.price <= Balance(model.currencyType)) {
+                if (Select(model)) Pay("ArmoryTabView.buyButton");
+            } else if (model.currencyType == game::CurrencyType::Money) {
+                _savings = std::max(_savings, model.price);
             }
         }
-        _savings = std::max(_savings, wanted);
-        if (best->key == _weapons.EquippedKey(type).Get() || !Select(*best)) return;
-        if (!_weapons.GetWeaponInfo(best->key)) Pay("ArmoryTabView.buyButton");
-        Tap(_driver, "ArmoryTabView.equipButton");
     }
 
+    void Equip(WeaponType type) {
+        const WeaponModel& best = BestOwned(type, [this](const WeaponModel& model) {
+            return Firepower(model.type, _weapons.GetStats(model.key));
+        });
+        if (best.key != _weapons.EquippedKey(type).Get() && Select(best)) Tap(_driver, "ArmoryTabView.equipButton");
+    }
+
+    const WeaponModel& BestOwned(WeaponType type, const std::function<float(const WeaponModel&)>& worth) const {
+        const WeaponModel* best = &_weapons.GetModel(_weapons.EquippedKey(type).Get());
+        for (const WeaponInfo& owned : *_weapons.availableWeapons) {
+            const WeaponModel& model = _weapons.GetModel(owned.key);
+            if (model.type == type && worth(model) > worth(*best)) best = &model;
+        }
+        return *best;
+    }
+
+    /// It changes agents only for one who is sturdier as he stands.
     void ChooseAgent() {
         const SoldierModel* best = &_agents.GetModel(_agents.currentSoldierKey->Get());
         for (const SoldierModel& model : *_agents.soldierModels) {
@@ -119,7 +162,10 @@ private:
     void Upgrade(const System& system, const std::string& key) {
         while (!system.IsMaxLevel(key) && system.CanPurchaseUpgrade(key) &&
                Balance(game::CurrencyType::Money) - system.GetUpgradePrice(key) >= _savings) {
-            if (!Select(system.GetModel(key)) || !Pay("UpgradeView.upgradeButton")) return;
+            if (!Select(system.GetModel(key))) return;
+            // Only what is carried can be upgraded.
+            Tap(_driver, "EquipButton");
+            if (!Pay("UpgradeView.upgradeButton")) return;
         }
     }
 
@@ -129,7 +175,7 @@ private:
             _weapons.CalculateRemainingLevelCount(next) <= SuccessorHorizon) {
             return;
         }
-        Upgrade(_weapons, std::string(_weapons.EquippedKey(type).Get()));
+        Upgrade(_weapons, BestOwned(type, Promise).key);
     }
 
     void UpgradeAgent() { Upgrade(_agents, std::string(_agents.currentSoldierKey->Get())); }
@@ -144,13 +190,17 @@ private:
 }  // namespace
 
 void CollectDues(Driver& driver) {
-    const auto& base = Asset<game::base::BaseBuildingSystem>();
-    if (base.GetRewardAmount() == 0 || base.GetRewardAmount() < base.CurrentMaximumReward / 4) return;
-    if (Tap(driver, "BaseButton", PageSeconds) &&
-        Tap(driver, "BaseBuildingStorage.openRewardPanelButton", PageSeconds)) {
-        Tap(driver, "BaseIncomeRewardPage.collectRewardButton", PageSeconds);
-    }
-    ReturnToMissions(driver);
+    CollectBaseIncome(driver);
+    CollectPassRewards(driver);
+}
+
+int CountReadyUpgrades() {
+    const auto count = [](const auto& system, const auto& owned) {
+        return std::ranges::count_if(owned, [&system](const auto& item) { return system.CanPurchaseUpgrade(item.key); });
+    };
+    const auto& weapons = Asset<WeaponSystem>();
+    const auto& agents = Asset<SoldierSystem>();
+    return static_cast<int>(count(weapons, *weapons.availableWeapons) + count(agents, *agents.availableSoldiers));
 }
 
 int ImproveGear(Driver& driver) {

@@ -7,11 +7,14 @@
 
 namespace playtest {
 
-/// Collects the base's income and whatever else is waiting. Begins and ends on the Mission tab.
+/// Collects the base's income and what the battle pass has ready on its free path. Begins and ends on the Mission tab.
 void CollectDues(Driver& driver);
 
-/// Buys, equips and upgrades weapons and agents, and turns spare gold into crates. Begins and ends on the Mission tab.
+/// Buys, equips and upgrades weapons and agents. Begins and ends on the Mission tab.
 /// Returns how many things it bought.
 int ImproveGear(Driver& driver);
+
+/// How many of the weapons and agents that the player owns could be upgraded now.
+int CountReadyUpgrades();
 
 }  // namespace playtest

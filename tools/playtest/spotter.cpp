@@ -90,6 +90,7 @@ std::optional<Sighting> Spotter::Look(const Object& eye) {
         Collider* part = VisiblePart(*enemy, eye.Position());
         if (!part) continue;
         const Vec3 movement = part == _part ? part->Center() - _lastPoint : Vec3(0);
+        if (enemy != _enemy) _pickedAt = Time::Now();
         _enemy = enemy;
         _part = part;
         _lastPoint = part->Center();
@@ -114,7 +115,7 @@ std::string Spotter::Obstacle(const Object& eye) const {
     const auto hit = FirstHit(eye.Position(), Normalized(head - eye.Position()), Clearance);
     return fmt::format(
         "the way to the head at {} ends {}, and the view is {:.0f} degrees off", ToJson(glm::round(head)),
-        hit ? fmt::format("on {} at {}", hit->object->Path(), ToJson(glm::round(hit->point))) : "nowhere",
+        hit ? fmt::format("on {} ({}) at {}", hit->object->Path(), hit->object->Tag(), ToJson(glm::round(hit->point))) : "nowhere",
         Angle(eye.Forward(), head - eye.Position()));
 }
 

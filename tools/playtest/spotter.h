@@ -27,6 +27,8 @@ public:
 
     /// Once a frame. It keeps to one enemy while he shows himself. Nothing when none is alive.
     std::optional<Sighting> Look(const Object& eye);
+    /// Game seconds since it picked the present enemy.
+    float SecondsOnEnemy() const { return Time::Now() - _pickedAt; }
     /// Whether a shot along the eye's forward would strike that enemy; with `isPicky`, in the part that is aimed at.
     bool IsOnTarget(const Object& eye, bool isPicky) const;
     /// What stands between the eye and the enemy it is waiting for: for the author of a level that cannot be won.
@@ -43,6 +45,7 @@ private:
     Ref<game::enemies::EnemyController> _enemy;
     Ref<Collider> _part;
     Vec3 _lastPoint{0};
+    float _pickedAt = 0;
 };
 
 }  // namespace playtest

@@ -22,6 +22,7 @@ public:
 
     void WinMission() {
         const int index = _missionIndex.Get();
+        const std::string nextWeapon = Asset<game::weapons::WeaponSystem>().UnlockWeaponKey();
         int losses = 0;
         _purchases = 0;
         FightResult result;
@@ -42,9 +43,10 @@ public:
         }
         const int fullHealth = Shared<IntVariable>("playerBaseHealth").Get();
         ReachMenuOrFight();
-        Report(fmt::format("mission {}: {:.1f} s, losses {}, {}, health {}/{}, money {}, gold {}, bought {}", index,
+        Report(fmt::format("mission {}: {:.1f} s, losses {}, {}, health {}/{}, money {}, gold {}, bought {}, ready {}", index,
                            result.seconds, losses, gear, result.health, fullHealth, Shared<IntVariable>("money").Get(),
-                           Shared<IntVariable>("gold").Get(), _purchases));
+                           Shared<IntVariable>("gold").Get(), _purchases,
+ CountReadyUpgrades() + (Asset<game::weapons::WeaponSystem>().UnlockWeaponKey() != nextWeapon)));
     }
 
 private:
