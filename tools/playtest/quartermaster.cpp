@@ -51,7 +51,8 @@ float Promise(const WeaponModel& model) {
 void CollectBaseIncome(Driver& driver) {
     const auto& base = Asset<game::base::BaseBuildingSystem>();
     if (base.GetRewardAmount() == 0 || base.GetRewardAmount() < base.CurrentMaximumReward / WorthAVisit) return;
-    if (Tap(driver, "BaseButton", PageSeconds) && Tap(driver, "BaseBuildingStorage.openRewardPanelButton", PageSeconds)) {
+    if (Tap(driver, "BaseButton", PageSeconds) &&
+        Tap(driver, "BaseBuildingStorage.openRewardPanelButton", PageSeconds)) {
         Tap(driver, "BaseIncomeRewardPage.collectRewardButton", PageSeconds);
     }
     ReturnToMissions(driver);
@@ -131,9 +132,8 @@ private:
     }
 
     void Equip(WeaponType type) {
-        const WeaponModel& best = BestOwned(type, [this](const WeaponModel& model) {
-            return Firepower(model.type, _weapons.GetStats(model.key));
-        });
+        const WeaponModel& best = BestOwned(
+            type, [this](const WeaponModel& model) { return Firepower(model.type, _weapons.GetStats(model.key)); });
         if (best.key != _weapons.EquippedKey(type).Get() && Select(best)) Tap(_driver, "ArmoryTabView.equipButton");
     }
 
@@ -196,7 +196,8 @@ void CollectDues(Driver& driver) {
 
 int CountReadyUpgrades() {
     const auto count = [](const auto& system, const auto& owned) {
-        return std::ranges::count_if(owned, [&system](const auto& item) { return system.CanPurchaseUpgrade(item.key); });
+        return std::ranges::count_if(owned,
+                                     [&system](const auto& item) { return system.CanPurchaseUpgrade(item.key); });
     };
     const auto& weapons = Asset<WeaponSystem>();
     const auto& agents = Asset<SoldierSystem>();

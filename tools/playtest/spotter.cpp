@@ -115,7 +115,8 @@ std::string Spotter::Obstacle(const Object& eye) const {
     const auto hit = FirstHit(eye.Position(), Normalized(head - eye.Position()), Clearance);
     return fmt::format(
         "the way to the head at {} ends {}, and the view is {:.0f} degrees off", ToJson(glm::round(head)),
-        hit ? fmt::format("on {} ({}) at {}", hit->object->Path(), hit->object->Tag(), ToJson(glm::round(hit->point))) : "nowhere",
+        hit ? fmt::format("on {} ({}) at {}", hit->object->Path(), hit->object->Tag(), ToJson(glm::round(hit->point)))
+            : "nowhere",
         Angle(eye.Forward(), head - eye.Position()));
 }
 

@@ -43,10 +43,11 @@ public:
         }
         const int fullHealth = Shared<IntVariable>("playerBaseHealth").Get();
         ReachMenuOrFight();
-        Report(fmt::format("mission {}: {:.1f} s, losses {}, {}, health {}/{}, money {}, gold {}, bought {}, ready {}", index,
-                           result.seconds, losses, gear, result.health, fullHealth, Shared<IntVariable>("money").Get(),
-                           Shared<IntVariable>("gold").Get(), _purchases,
- CountReadyUpgrades() + (Asset<game::weapons::WeaponSystem>().UnlockWeaponKey() != nextWeapon)));
+        Report(
+            fmt::format("mission {}: {:.1f} s, losses {}, {}, health {}/{}, money {}, gold {}, bought {}, ready {}",
+                        index, result.seconds, losses, gear, result.health, fullHealth,
+                        Shared<IntVariable>("money").Get(), Shared<IntVariable>("gold").Get(), _purchases,
+                        CountReadyUpgrades() + (Asset<game::weapons::WeaponSystem>().UnlockWeaponKey() != nextWeapon)));
     }
 
 private:
