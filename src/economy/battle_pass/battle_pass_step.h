@@ -5,7 +5,8 @@
 
 namespace game::battle_pass {
 
-enum class PathType { Free, Premium };
+/// No step has a Vip reward.
+enum class PathType { Free, Premium, Vip };
 
 struct RewardModel {
     /// Smg and Sniper are weapons. A Card cannot be collected.

@@ -110,7 +110,7 @@ ChestRoomRewardResult ChestRoomSystem::GenerateBigPrize() {
         if (CanBeBigPrize(model.key)) candidates.push_back(&model);
     }
     if (candidates.empty()) {
-        const ChestRoomRewardConfig& fallback = chestRoomConfig.BigPrizeFallbackReward.value();
+        const auto fallback = chestRoomConfig.BigPrizeFallbackReward.value_or(ChestRoomRewardConfig{});
         const int amount = fallback.DrawAmount();
         return _bigPrizeRewardResult = {fallback.Type, GetRewardIcon(fallback.Type, amount), amount};
     }

@@ -7,6 +7,7 @@ void LeagueData::Describe(Fields& fields) {
     fields.Require("leagueBackground", leagueBackground);
     fields.Require("rewardType", rewardType);
     fields.Require("rewardAmount", rewardAmount);
+    fields.Add("leagueName", leagueName);
     fields.Require("minGameCount", minGameCount);
     fields.Require("maxGameCount", maxGameCount);
 }

@@ -12,6 +12,8 @@ struct LeagueData {
     Sprite leagueIcon, leagueBackground;
     CurrencyType rewardType = CurrencyType::Money;
     int rewardAmount = 0;
+    /// For the authors; the player reads the text "rank<number>".
+    std::string leagueName;
     /// The games that an active rival plays in a season, both included.
     int minGameCount = 0, maxGameCount = 0;
 };

@@ -45,7 +45,7 @@ void LeagueResultPage::OnCreate() {
 void LeagueResultPage::Show() {
     IsClaimed = false;
     View().Show();
-    const SeasonInfo& info = leagueSystem->LastSeasonInfo.value();
+    const SeasonInfo info = leagueSystem->LastSeasonInfo.value_or(SeasonInfo{});
     const LeagueRankType type = RankTypeOf(info.rank);
     headerText->SetKey(HeaderKeys.at(static_cast<std::size_t>(type)));
     leagueNameText->SetKey(fmt::format("rank{}", leagueSystem->currentLeagueID->Get() + 1));

@@ -162,6 +162,8 @@ END
 
 showpieces() {
     new_player 8
+    save store_save_data '{"hasNoAds":false}'
+    switch B_BANNER_ADS_ENABLED true
     switch B_CHESTROOM_ENABLED true
     switch B_UPGRADE_SUGGESTION_ENABLED false
     tour <<END
@@ -224,7 +226,6 @@ END
 store() {
     new_player 10 0 5000
     save store_save_data '{"hasNoAds":false}'
-    switch B_BANNER_ADS_ENABLED true
     tour <<END
 advance-to SoldierOfferPage/TakeButton
 look offer_agent 2
@@ -232,9 +233,6 @@ advance-to NoAdsOfferPage/TakeButton
 look offer_no_ads 2
 advance-to MissionPage.playButton
 look menu_with_offers
-set bannerVisibility true
-look menu_with_banner
-set bannerVisibility false
 tap premium_pack
 look offer_weapon 2
 tap WeaponOfferPage/TakeButton
