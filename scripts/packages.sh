@@ -2,7 +2,9 @@
 
 # wanted_packages play|test
 wanted_packages() {
-    if [ "$1" = play ]; then sed '/^\[test\]/,$d' packages.txt; else cat packages.txt; fi | grep -vE '^(#|\[|$)'
+    local end=sheets
+    [ "$1" != play ] || end=test
+    sed "/^\[$end\]/,\$d" packages.txt | grep -vE '^(#|\[|$)'
 }
 
 is_debian_12() {
