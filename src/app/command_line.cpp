@@ -15,7 +15,9 @@ CommandLine::~CommandLine() = default;
 
 void CommandLine::Add(const std::string& name, const std::string& valueName, const std::string& help,
                       std::function<bool(const std::string&)> take) {
-    const CLI::callback_t takeOne = [take](const CLI::results_t& values) { return take(values.front()); };
+    const CLI::callback_t takeOne = [take = std::move(take)](const CLI::results_t& values) {
+        return take(values.front());
+    };
     _parser->add_option(name, takeOne, help)->type_name(valueName);
 }
 

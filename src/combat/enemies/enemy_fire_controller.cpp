@@ -21,7 +21,7 @@ void EnemyFireController::BeginShot(EnemyGunFireInfo& shot) {
 
 void EnemyFireController::Strike(const EnemyGunFireInfo& shot, std::span<const RayHit> hits) {
     if (!DestructibleHitListener().TryHit(shot, hits, *gunConfig)) GroundHitListener().TryHit(shot, hits, *gunConfig);
-    if (!_isGuaranteedHit || !shot.Target->DamageReceiver) return;
+    if (!_isGuaranteedHit || !shot.Target || !shot.Target->DamageReceiver) return;
     const CharacterState state = shot.Target->CurrentState;
     if (state != CharacterState::Aim && state != CharacterState::MachineGunIdle) return;
 

@@ -28,7 +28,7 @@ void SlidingButtonView::PlaySlideAnimation(Vec2 targetMinOffset, Vec2 targetMaxO
     const auto slide = [=, &knob, min = knob.OffsetMin(), max = knob.OffsetMax()](float t) {
         knob.SetOffsets(Mix(min, targetMinOffset, t), Mix(max, targetMaxOffset, t));
     };
-    TweenValue(this, 0.0F, 1, transitionDuration, slide).SetTarget(&knob).RealTime().OnComplete(onComplete);
+    TweenValue(this, 0.0F, 1, transitionDuration, slide).SetTarget(&knob).RealTime().OnComplete(std::move(onComplete));
 }
 
 void SettingButton::Describe(Fields& fields) {
