@@ -68,6 +68,17 @@ TEST_F(PictureTest, ShadowsFollowWhatMovesAndSceneryThatChanges) {
     }
 }
 
+TEST_F(PictureTest, ShadowsDrawnOverSeveralFramesComeOutAsThoseDrawnAtOnce) {
+    Object* block = Build(R"({ "components": { "Model": { "model": "probe/block", "static": true } } })");
+    const std::vector<std::uint8_t> atOnce = Use<Graphics>().Capture();
+    block->SetPosition({0, 0, 3});
+    Use<Graphics>().DrawFrame();
+    block->SetPosition({0, 0, 0});
+    for (int frame = 0; frame < 30; ++frame) Use<Graphics>().DrawFrame(Pace::InHaste);
+    const std::vector<std::uint8_t> spread = Use<Graphics>().Capture();
+    EXPECT_TRUE(std::ranges::equal(spread, atOnce, [](int a, int b) { return std::abs(a - b) < 12; }));
+}
+
 TEST_F(PictureTest, APieceFollowsItsBoneEvenFromOutOfSight) {
     Object* figure = Build(R"({ "position": [50, 0, 0], "components": { "Model": "probe/arm" },
                                 "children": [{ "name": "Arm", "position": [0, 0.5, 0] }] })");

@@ -46,7 +46,7 @@ TEST_F(DrawingTest, APageLooksTheSameAfterTheAtlasHasRunOver) {
               { "name": "Filler", "active": false, "components": { "Rect": { "size": 1 }, "Image": "shapes/circle" } })");
     const std::vector<std::uint8_t> before = Use<Graphics>().Capture();
     canvas->Find("Filler")->SetActive(true);
-    for (int side = 900; side < 1060; side += 4) {
+    for (int side = 300; side < 680; side += 2) {
         The("Filler").SetSize(Vec2(static_cast<float>(side)));
         Use<Graphics>().DrawFrame();
     }

@@ -17,7 +17,7 @@ constexpr float MustReach = 0.72F;
 constexpr float AreaHalfHeight = 0.12F;
 constexpr float AreaHalfDepth = 2;
 constexpr float LeastSceneryTexel = 0.01F;
-constexpr int SceneryStrips = 10;
+constexpr int SceneryStrips = 16;
 
 constexpr float NearDistance = 9;
 constexpr float LongestShadow = 14;

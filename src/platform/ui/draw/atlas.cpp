@@ -9,7 +9,7 @@ namespace {
 constexpr int FirstSheetSize = 2040;
 constexpr int LargestSheetSize = 4080;
 /// A picture that is wider or higher than these shares of the sheet gets a texture of its own.
-constexpr int WideShare = 4, HighShare = 12;
+constexpr int WideShare = 4, HighShare = 8;
 constexpr int LargePixelBudget = 3'500'000;
 /// A sheet that runs over again within so many frames is too small for the window.
 constexpr int ShortLife = 120;
