@@ -42,7 +42,8 @@ void LoadoutLock::Show(bool isLocked, int remainingLevel) {
 }
 
 void LoadoutLock::FillLockData() {
-    lockInfoText->SetText(FormatText("{0} {1}", _remainingLevel, Translate("missions_left")));
+    lockInfoText->SetText(
+        FormatText("{0} {1}", _remainingLevel, Translate(_remainingLevel > 1 ? "missions_left" : "mission_left")));
 }
 
 bool LoadoutLock::RefusesTap() const {
