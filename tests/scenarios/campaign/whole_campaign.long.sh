@@ -7,7 +7,7 @@ expect_equal "the missions reported" "$(wc -l <"$scratch/report")" 80
 # breaches AWK_CONDITION: the missions for which it holds; `idle` counts those in a row that brought nothing new.
 breaches() {
     tr -d ':,' <"$scratch/report" |
-        awk '{ mission = $2; seconds = $3; losses = $6; money = $13; idle = $NF ? 0 : idle + 1 } '"$1"' { printf "%s ", mission }'
+        awk '{ mission = $2; losses = $6; money = $13; idle = $NF ? 0 : idle + 1 } '"$1"' { printf "%s ", mission }'
 }
 expect_equal "what was lost in the first chapter" "$(breaches 'mission < 10 && losses > 0')" ""
 expect_equal "what ended three missions with nothing to unlock or upgrade" "$(breaches 'mission < 70 && idle >= 3')" ""
