@@ -12,6 +12,8 @@ namespace playtest {
 namespace {
 
 constexpr int MostLosses = 5;
+/// A late pop-up may swallow a tap on the play button.
+constexpr int MostDeployments = 3 * MostLosses;
 constexpr float LongestEnergyWait = 4 * 3600;
 
 enum class Habit { Thrifty, NeverUpgrading, NeverDucking };
@@ -23,7 +25,7 @@ public:
     void WinMission() {
         const int index = _missionIndex.Get();
         const std::string nextWeapon = Asset<game::weapons::WeaponSystem>().UnlockWeaponKey();
-        int losses = 0;
+        int losses = 0, deployments = 0;
         _purchases = 0;
         FightResult result;
         std::string gear;
@@ -32,6 +34,7 @@ public:
             ReachMenuOrFight();
             if (_missionIndex.Get() != index) break;
             if (!IsFighting()) {
+                if (++deployments > MostDeployments) Fail("mission {} does not start", index);
                 Deploy();
                 continue;
             }
