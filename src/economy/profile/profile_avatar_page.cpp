@@ -14,7 +14,7 @@ void ProfileAvatarItem::Describe(Fields& fields) {
     fields.Child("button", button, ".");
 }
 
-void ProfileAvatarItem::Init(int id, Sprite sprite, Callback<int> onAvatarSelected) {
+void ProfileAvatarItem::Init(int id, Sprite sprite, const Callback<int>& onAvatarSelected) {
     avatarImage->sprite = sprite;
     button->onClick.Listen(this, [id, onAvatarSelected] { onAvatarSelected(id); });
 }

@@ -16,7 +16,7 @@ namespace game::profile {
 class ProfileAvatarItem final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init(int id, Sprite sprite, Callback<int> onAvatarSelected);
+    void Init(int id, Sprite sprite, const Callback<int>& onAvatarSelected);
     void SetSelected(bool state) { selectedObject->SetActive(state); }
 
 private:

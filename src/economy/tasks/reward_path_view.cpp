@@ -15,7 +15,7 @@ void RewardPathView::Describe(Fields& fields) {
     fields.Require("slotTemplate", slotTemplate);
 }
 
-void RewardPathView::Init(Callback<int> onCollected) {
+void RewardPathView::Init(const Callback<int>& onCollected) {
     using enum RewardSlot::Direction;
     const auto& path = taskSystem->progressionDataList;
     for (int i = 0; const TaskProgressionRewardData& data : path) {

@@ -16,7 +16,7 @@ class RewardPathView final : public Component {
 public:
     void Describe(Fields& fields) override;
     /// `onCollected` is given the slot.
-    void Init(Callback<int> onCollected);
+    void Init(const Callback<int>& onCollected);
     void UpdateExp();
     void Clear();
     bool IsRewardAvailable() const;

@@ -69,7 +69,7 @@ void RewardSlot::Describe(Fields& fields) {
     fields.Require("offsets", offsets);
 }
 
-void RewardSlot::Init(const std::string& chestKey, Direction itemDirection, Callback<> onCollect) {
+void RewardSlot::Init(const std::string& chestKey, Direction itemDirection, const Callback<>& onCollect) {
     const Vec3 offset = offsets.at(static_cast<std::size_t>(itemDirection));
     Rect::Of(rewardParent->GetObject()).SetAnchoredPosition(Vec2(offset));
     Rect::Of(*stem).SetAnchoredPosition(Vec2(offset) / 2.0F);

@@ -14,7 +14,7 @@ public:
     enum class Direction { Up, Down, Side };
 
     void Describe(Fields& fields) override;
-    void Init(const std::string& chestKey, Direction itemDirection, Callback<> onCollect);
+    void Init(const std::string& chestKey, Direction itemDirection, const Callback<>& onCollect);
     void SetState(State state);
 
     State ItemState = State::Locked;
