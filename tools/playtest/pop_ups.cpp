@@ -56,7 +56,7 @@ bool TapNamed(Driver& driver, const std::vector<Object*>& elements, std::initial
 
 /// Leaves a page that is no pop-up, or that has no way to decline it.
 bool BackOut(Driver& driver) {
-    if (TapNamed(driver, TappableElements(), {"Back", "Cancel", "Retry", "Exit", "NextBase"})) return true;
+    if (TapNamed(driver, TappableElements(), {"Back", "Cancel", "Retry", "Exit", "NextBase", "Decline"})) return true;
     return !game::ui::PanelManager::Find("MissionPage") && TryTap(driver, FindElements("MissionTab")).empty();
 }
 

@@ -5,6 +5,7 @@
 #include "campaign/tutorials/tutorial_page.h"
 #include "combat/player/player_controller.h"
 #include "combat/weapons/weapon_system.h"
+#include "platform/assets/template_cache.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/localization.h"
@@ -152,6 +153,9 @@ Routine ChapterManager::DownloadScene(std::string sceneRef) {
 }
 
 Routine ChapterManager::LoadLevelTemplate() {
+    // The last level has gone by now; a campaign must not pile up the templates of all of them.
+    const std::string last = std::exchange(_loadedLevelPath, _levelConfig->levelPath);
+    if (last != _loadedLevelPath && !CurrentLevelController) ForgetTemplate(last);
     while (true) {
         const LoadHandle load = LoadTemplateAsync(_levelConfig->levelPath);
         Loading().SetInfo(Translate("mission_starting"));

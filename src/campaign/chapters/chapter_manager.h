@@ -99,6 +99,7 @@ private:
     FloatVariable* levelCompleteDelay = nullptr;
 
     const LevelConfig* _levelConfig = nullptr;
+    std::string _loadedLevelPath;
     LoadHandle _gameScene, _chapterScene;
     RoutineHandle _stretch;
     bool _isTutorialLevel = false;

@@ -33,6 +33,10 @@ Node TemplateBuilder::Expanded(std::string_view file) {
     return found->second.Root();
 }
 
+void TemplateBuilder::Forget(const std::string& file) {
+    Use<ExpandedFiles>().byPath.erase(file);
+}
+
 void TemplateBuilder::Fill(Object& object, const Node& source) {
     Create(object, source);
     Wire(object);

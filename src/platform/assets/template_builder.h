@@ -9,8 +9,9 @@ namespace platform {
 /// Turns expanded templates into wired objects on which no life-cycle call has run yet. Internal to the platform.
 class TemplateBuilder {
 public:
-    /// The expanded form of a content file, kept as long as the world.
+    /// The expanded form of a content file, kept until it is forgotten.
     static Node Expanded(std::string_view file);
+    static void Forget(const std::string& file);
 
     /// Gives an empty object everything that `source` describes.
     static void Fill(Object& object, const Node& source);

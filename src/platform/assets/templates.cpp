@@ -4,6 +4,7 @@
 
 #include "platform/assets/content.h"
 #include "platform/assets/template_builder.h"
+#include "platform/assets/template_cache.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/scenes.h"
 
@@ -74,6 +75,11 @@ const Object& InspectTemplate(std::string_view path) {
     if (const auto found = inspected.find(path); found != inspected.end()) return *found->second;
     auto object = TemplateBuilder::Build(TemplateBuilder::Expanded(TemplateFile(path)), 0);
     return *inspected.emplace(path, std::move(object)).first->second;
+}
+
+void ForgetTemplate(std::string_view path) {
+    Use<InspectedTemplates>().byPath.erase(std::string(path));
+    TemplateBuilder::Forget(TemplateFile(path));
 }
 
 LoadHandle LoadTemplateAsync(std::string_view path) {

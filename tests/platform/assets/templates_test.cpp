@@ -1,4 +1,5 @@
 #include "platform/assets/data_asset.h"
+#include "platform/assets/template_cache.h"
 #include "platform/core/variable.h"
 #include "tests/support/world_test.h"
 
@@ -64,6 +65,13 @@ TEST_F(TemplatesTest, InspectingCreatesNothing) {
     EXPECT_EQ(drum->health->Get(), 40);
     EXPECT_FALSE(drum->isCreated);
     EXPECT_EQ(world.ObjectCount(), 0);
+}
+
+TEST_F(TemplatesTest, AForgottenTemplateIsReadAnew) {
+    InspectTemplate("test/drum");
+    ForgetTemplate("test/drum");
+    Use<Content>().Provide("templates/test/drum", R"({ "name": "Anew" })");
+    EXPECT_EQ(InspectTemplate("test/drum").Name(), "Anew");
 }
 
 TEST_F(TemplatesTest, BadContentNamesTheFileThePlaceAndWhatWasExpected) {

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,6 +49,15 @@ PLAYTEST_COMMAND("stats", "") {
                        Percentile(samples, 0.5, &FrameSample::mainMilliseconds),
                        Percentile(samples, 0.99, &FrameSample::mainMilliseconds),
                        Percentile(samples, 0.5, &FrameSample::processorMilliseconds)));
+}
+
+// Resident memory follows the allocator's whims; what is allocated shows a leak long before that does.
+PLAYTEST_COMMAND("memory", "") {
+    // Our own samples are not the game's.
+    driver.TakeSamples();
+    const struct mallinfo2 heap = mallinfo2();
+    Report(fmt::format(R"({{"objects":{},"heap_mb":{:.1f},"rss_mb":{:.1f}}})", driver.Game().ObjectCount(),
+                       static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), ResidentMegabytes()));
 }
 
 }  // namespace playtest
