@@ -20,11 +20,28 @@ ModelLibrary::~ModelLibrary() = default;
 std::shared_ptr<const Mesh> ModelLibrary::Get(std::string_view path) {
     if (const auto built = _meshes.find(path); built != _meshes.end()) return built->second;
     auto mesh = std::make_shared<const Mesh>(model::MeshBuilder::Build(*_recipes->Get(std::string(path))));
-    if (IsLarge(*mesh))
-        std::erase_if(_meshes,
-                      [](const auto& entry) { return entry.second.use_count() == 1 && IsLarge(*entry.second); });
+    if (IsLarge(*mesh)) {
+        _largePaths.emplace_back(path);
+        DropEarlierLarge();
+    }
     _meshes.emplace(path, mesh);
     return mesh;
+}
+
+// The renderer lets go of the last environment only when it meets the next, some frames after that was built.
+void ModelLibrary::Run(Phase phase) {
+    if (phase == Phase::FrameEnd) DropEarlierLarge();
+}
+
+void ModelLibrary::DropEarlierLarge() {
+    for (std::size_t index = 0; index + 1 < _largePaths.size();) {
+        if (_meshes.at(_largePaths[index]).use_count() > 1) {
+            ++index;
+        } else {
+            _meshes.erase(_largePaths[index]);
+            _largePaths.erase(_largePaths.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+    }
 }
 
 bool ModelLibrary::Has(std::string_view path) const {

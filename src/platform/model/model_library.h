@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/module.h"
 #include "platform/model/mesh.h"
@@ -29,8 +30,13 @@ public:
     bool Has(std::string_view path) const;
 
 private:
+    void Run(Phase phase) override;
+    void DropEarlierLarge();
+
     std::unique_ptr<model::RecipeBook> _recipes;
     std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> _meshes;
+    /// Oldest first.
+    std::vector<std::string> _largePaths;
 };
 
 }  // namespace platform

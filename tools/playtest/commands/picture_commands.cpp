@@ -30,7 +30,7 @@ PLAYTEST_PREPARATION("draw-every", "FRAMES") {
     const int interval = std::max(arguments.Integer(), 1);
     driver.onFrameEnd.Listen(&driver, [interval, frames = std::make_shared<int>(0)](FrameSample*) {
         if (++*frames % interval != 0) return;
-        Use<Graphics>().DrawFrame();
+        Use<Graphics>().DrawFrame(Pace::InHaste);
         Use<Graphics>().WaitForRasteriser();
     });
 }

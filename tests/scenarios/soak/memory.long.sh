@@ -1,0 +1,2 @@
+# Objects and memory level off within the first chapter.
+"$(dirname "$0")/../../../scripts/soak/memory" 9
