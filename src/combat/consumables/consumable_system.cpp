@@ -31,9 +31,9 @@ void ConsumableSystem::Describe(Fields& fields) {
 
 void ConsumableSystem::LoadRemoteConfig() {
     const auto config = remote_config::DVR::ConsumableConfig().Parse<ConsumableConfig>();
-    consumableStartIndex->Set(config.StartIndex);
-    grenadeRvRewardAmount->Set(config.GrenadeRVRewardCount);
-    medKitRvRewardAmount->Set(config.MedkitRVRewardCount);
+    consumableStartIndex->Set(std::max(config.StartIndex, 0));
+    grenadeRvRewardAmount->Set(std::max(config.GrenadeRVRewardCount, 0));
+    medKitRvRewardAmount->Set(std::max(config.MedkitRVRewardCount, 0));
     consumableEnabled->Set(remote_config::DVR::ConsumableEnabled().Get());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/draw/atlas.h"
 
+#include "platform/core/time.h"
 #include "platform/render/gpu/texture.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ constexpr int LargestSheetSize = 4080;
 /// A picture that is wider or higher than these shares of the sheet gets a texture of its own.
 constexpr int WideShare = 4, HighShare = 8;
 constexpr int LargePixelBudget = 3'500'000;
-/// A sheet that runs over again within so many frames is too small for the window.
+/// A sheet that runs over again within so many frames, drawn or not, is too small for the window.
 constexpr int ShortLife = 120;
 constexpr int ShelfStep = 8;
 
@@ -36,8 +37,8 @@ Atlas::~Atlas() = default;
 bool Atlas::BeginFrame() {
     const bool hasRunOver = _sheets.size() > 1;
     if (hasRunOver) {
-        if (_frame - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
-        _lastReset = _frame;
+        if (Time::Frame() - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
+        _lastReset = static_cast<int>(Time::Frame());
         std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture; });
         _sheets.clear();
     }
