@@ -68,6 +68,11 @@ void EnergyStorePage::OnVideoEnded(bool isWatched) {
 
 void EnergyStorePage::OnNotEnoughGold() {
     ui::LineInfoManager::Show(Translate("not_enough_gold"));
+    // The store's own tab has no way to close it, so it must not come to lie over this page and the navigation bar.
+    if (auto* open = ui::PanelManager::Find<store::StorePage>(); open && open->IsVisible()) {
+        open->SetFocus(store::StorePage::Category::Gold, false);
+        return Hide();
+    }
     StartRoutine(store::StorePage::ShowPopupAndWait(store::StorePage::Category::Gold, &GetObject()));
 }
 
