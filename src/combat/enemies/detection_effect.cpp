@@ -62,7 +62,7 @@ void DetectionEffect::BeginFill() {
 
 void DetectionEffect::OnFull() {
     detectionImage->color = FullColor;
-    TweenPunchScale(this, backgroundImage->GetObject(), Vec3(1), ShakeSeconds);
+    TweenShakeScale(this, backgroundImage->GetObject(), Vec3(1), ShakeSeconds);
     StopTension();
     SoundManager::PlaySoundEffect("alarm");
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/channel.h"
 #include "platform/animation/clip.h"
+#include "platform/animation/pose_channel.h"
 #include "platform/core/module.h"
 
 namespace platform {
@@ -55,7 +55,7 @@ struct AnimationGraph {
 
     std::string path;
     std::vector<Parameter> parameters;
-    std::vector<Channel> channels;
+    std::vector<PoseChannel> channels;
     std::vector<Clip> clips;
     std::vector<Layer> layers;
 };

@@ -65,15 +65,11 @@ void Animator::Describe(Fields& fields) {
 }
 
 void Animator::Check() const {
-    for (const Channel& channel : graph->channels) channel.Bind(GetObject());
+    for (const PoseChannel& channel : graph->channels) channel.Bind(GetObject());
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     _playback->player.Set(name, value);
-}
-
-float Animator::GetFloat(std::string_view name) const {
-    return _playback->player.Get(name);
 }
 
 std::string_view Animator::StateName(int layer) const {
@@ -81,7 +77,7 @@ std::string_view Animator::StateName(int layer) const {
 }
 
 void Animator::OnCreate() {
-    for (const Channel& channel : graph->channels) {
+    for (const PoseChannel& channel : graph->channels) {
         Owner& holder = channel.Bind(GetObject());
         _playback->holders.emplace_back(&holder);
         _playback->rest.push_back(channel.property->get(holder));

@@ -32,8 +32,6 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     /// Lasts until the graph is next advanced, whether or not a transition takes it.
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
-    float GetFloat(std::string_view name) const;
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     /// The state that a layer is in or is fading to.
     std::string_view StateName(int layer = 0) const;

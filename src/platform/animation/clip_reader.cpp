@@ -85,7 +85,7 @@ ClipReader::Pose ClipReader::ReadPose(const Node& node, int depth) const {
     if (const Node mirror = node.Find("mirror"); mirror && mirror.AsBool()) pose = Mirrored(pose);
     for (const auto& [name, value] : node.Members()) {
         if (name == "pose" || name == "mirror" || name == "time") continue;
-        const Channel channel = Channel::Parse(name, value);
+        const PoseChannel channel = PoseChannel::Parse(name, value);
         pose[channel] = channel.property->parse(value);
     }
     return pose;

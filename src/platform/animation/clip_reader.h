@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/channel.h"
 #include "platform/animation/clip.h"
+#include "platform/animation/pose_channel.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ namespace platform {
 class ClipReader {
 public:
     /// Both lists grow as clips are compiled.
-    ClipReader(std::vector<Channel>& channels, std::vector<Clip>& clips) : _channels(channels), _clips(clips) {}
+    ClipReader(std::vector<PoseChannel>& channels, std::vector<Clip>& clips) : _channels(channels), _clips(clips) {}
 
     /// Takes "use", "poses" and "clips" from a file.
     void Gather(const Node& file);
@@ -21,7 +21,7 @@ public:
     std::size_t Compile(const Node& name, bool isMirrored);
 
 private:
-    using Pose = std::map<Channel, Vec4>;
+    using Pose = std::map<PoseChannel, Vec4>;
 
     /// `depth` counts the poses that this one is part of.
     Pose ReadPose(const Node& node, int depth = 0) const;
@@ -29,7 +29,7 @@ private:
     void AddKeys(Clip& clip, float time, const Pose& pose, Interpolation interpolation);
     static Pose Mirrored(const Pose& pose);
 
-    std::vector<Channel>& _channels;
+    std::vector<PoseChannel>& _channels;
     std::vector<Clip>& _clips;
     std::vector<std::string> _files;
     std::map<std::string, Node, std::less<>> _poseNodes, _clipNodes;

@@ -13,7 +13,6 @@ public:
     explicit GraphPlayer(const AnimationGraph& graph);
 
     void Set(std::string_view parameter, float value) { _values[_graph.ParameterIndex(parameter)] = value; }
-    float Get(std::string_view parameter) const { return _values[_graph.ParameterIndex(parameter)]; }
     std::string_view StateName(std::size_t layer) const;
 
     /// Puts each layer in its first state; the parameters stay.

@@ -83,7 +83,7 @@ void ForgetTemplate(std::string_view path) {
 }
 
 LoadHandle LoadTemplateAsync(std::string_view path) {
-    return Use<Loads>().Begin(std::string(path), [path = std::string(path)] {
+    return Use<Loads>().Begin(path, [path = std::string(path)] {
         return Loads::Result{HasTemplate(path) && TemplateBuilder::Expanded(TemplateFile(path))};
     });
 }

@@ -109,11 +109,6 @@ DateTime DateTime::Date() const {
     return FromUnixMilliseconds(Instant(at, _isUtc), _isUtc);
 }
 
-TimeSpan DateTime::TimeOfDay() const {
-    const std::tm at = Calendar(_milliseconds, _isUtc);
-    return TimeSpan::FromSeconds(at.tm_hour * 3600 + at.tm_min * 60 + at.tm_sec) + TimeSpan{Millisecond(_milliseconds)};
-}
-
 WallClock::WallClock() {
     _source = [] { return DateTime::FromUnixMilliseconds(DefaultStart).AddSeconds(Time::PreciseRealNow()); };
 }

@@ -22,7 +22,6 @@ struct TimeSpan {
     double TotalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
     /// The parts of the span, each with its sign.
     int Days() const { return static_cast<int>(milliseconds / 86'400'000); }
     int Hours() const { return static_cast<int>(milliseconds / 3'600'000 % 24); }
@@ -49,7 +48,6 @@ public:
     DateTime ToUtc() const { return FromUnixMilliseconds(_milliseconds, true); }
     /// The midnight that began its day.
     DateTime Date() const;
-    TimeSpan TimeOfDay() const;
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }

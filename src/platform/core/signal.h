@@ -77,7 +77,7 @@ public:
     ListenerId Listen(O* owner, F function) {
         MethodKey method;
         if constexpr (std::is_member_function_pointer_v<F>) method = std::bit_cast<MethodKey>(function);
-        return Add(owner, method, [owner, function](const void* packed) mutable {
+        return Add(owner, method, [owner, function = std::move(function)](const void* packed) mutable {
             std::apply([&](const Args&... args) { detail::Invoke(owner, function, args...); },
                        *static_cast<const std::tuple<const Args&...>*>(packed));
         });
@@ -97,8 +97,9 @@ public:
     Callback() = default;
     template <class O, class F>
     Callback(O* owner, F function)
-        : _life(owner->Life()),
-          _call([owner, function](const Args&... args) mutable { detail::Invoke(owner, function, args...); }) {}
+        : _life(owner->Life()), _call([owner, function = std::move(function)](const Args&... args) mutable {
+              detail::Invoke(owner, function, args...);
+          }) {}
 
     explicit operator bool() const { return _life.IsAlive(); }
     void operator()(const Args&... args) const {

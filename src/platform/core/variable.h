@@ -33,9 +33,11 @@ public:
         if (!(value == _value)) ForceSet(std::move(value));
     }
     void ForceSet(T value) {
-        const T old = std::exchange(_value, value);
-        OnChanged.Raise(value);
-        OnChangedFrom.Raise(old, value);
+        const T old = std::exchange(_value, std::move(value));
+        // A copy, since a listener may set it again.
+        const T now = _value;
+        OnChanged.Raise(now);
+        OnChangedFrom.Raise(old, now);
     }
     /// Whole numbers stop at the ends of their range.
     void Add(T amount)
@@ -100,8 +102,8 @@ public:
     }
 
     void Add(T item) {
-        _items.push_back(item);
-        OnAdded.Raise(item);
+        const T added = _items.emplace_back(std::move(item));
+        OnAdded.Raise(added);
         OnChanged.Raise();
     }
     void RemoveAt(int index) {

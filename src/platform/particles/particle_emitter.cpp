@@ -77,10 +77,6 @@ void ParticleEmitter::Stop(bool withChildren) {
     for (ParticleEmitter* emitter : GetAllInChildren<ParticleEmitter>(true)) emitter->_isEmitting = false;
 }
 
-void ParticleEmitter::Clear() {
-    for (ParticleEmitter* emitter : GetAllInChildren<ParticleEmitter>(true)) emitter->_particles.clear();
-}
-
 bool ParticleEmitter::IsPlaying() const {
     return std::ranges::any_of(GetAllInChildren<ParticleEmitter>(), &ParticleEmitter::_isEmitting);
 }

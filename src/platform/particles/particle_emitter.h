@@ -16,8 +16,6 @@ public:
     void Play(bool withChildren = true);
     /// Emits no more; particles in flight go on.
     void Stop(bool withChildren = true);
-    /// Removes the particles in flight.
-    void Clear();
     /// Whether it, or an emitter below it, has been started and has more to emit.
     bool IsPlaying() const;
     /// Whether it is playing or anything of it is still to be seen.

@@ -68,6 +68,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
     }
     std::ranges::sort(found, {}, &PlacedCollider::id);
     std::vector<Ref<Collider>> colliders;
+    colliders.reserve(found.size());
     for (const PlacedCollider* placed : found) colliders.emplace_back(placed->collider);
     return colliders;
 }

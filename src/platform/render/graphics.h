@@ -32,7 +32,6 @@ public:
 
     /// Whether every frame is drawn. Off until told otherwise.
     void SetDrawing(bool isDrawing) { _isDrawing = isDrawing; }
-    bool IsDrawing() const { return _isDrawing; }
     /// Draws the world as it stands now. Throws std::runtime_error when there is no graphics device.
     void DrawFrame(Pace pace = Pace::Thorough);
     /// Draws one frame of many, and shows it if there is a window.

@@ -39,7 +39,6 @@ public:
     /// While minimised it sleeps and returns 0, and no frame should be run.
     float NextFrame();
     void SetFrameRate(int framesPerSecond) { _frameRate = framesPerSecond; }
-    bool IsMinimised() const { return _isMinimised; }
     /// Whether the player has closed it, or SIGINT or SIGTERM came.
     bool IsClosed() const { return _isClosed; }
 

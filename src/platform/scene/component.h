@@ -86,6 +86,9 @@ protected:
     void BecomeInstance() { _instance = static_cast<T*>(this); }
 
 private:
+    friend T;
+    Singleton() = default;
+
     static inline Ref<T> _instance;
 };
 

@@ -27,7 +27,7 @@ Scene* LoadHandle::LoadedScene() const {
     return _state ? _state->scene.Get() : nullptr;
 }
 
-LoadHandle Loads::Begin(std::string name, std::function<Result()> work) {
+LoadHandle Loads::Begin(std::string_view name, std::function<Result()> work) {
     if (_failuresLeft > 0 && name.find(_failingName) != name.npos) {
         --_failuresLeft;
         work = [] { return Result{}; };

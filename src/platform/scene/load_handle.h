@@ -40,7 +40,7 @@ public:
         Scene* scene = nullptr;
     };
 
-    LoadHandle Begin(std::string name, std::function<Result()> work);
+    LoadHandle Begin(std::string_view name, std::function<Result()> work);
     /// Makes the next `count` loads fail whose name contains `namePart`.
     void InjectFailures(std::string namePart, int count = 1);
     void Run(Phase phase) override;

@@ -50,7 +50,7 @@ Scene& Scenes::Load(std::string_view path) {
 }
 
 LoadHandle Scenes::LoadAsync(std::string_view path) {
-    return Use<Loads>().Begin(std::string(path), [this, path = std::string(path)] {
+    return Use<Loads>().Begin(path, [this, path = std::string(path)] {
         return Use<Content>().Has(SceneFile(path)) ? Loads::Result{true, &Load(path)} : Loads::Result{};
     });
 }

@@ -19,7 +19,7 @@ Tween TweenPose(const Owner* owner, Object& object, T (Object::*get)() const, vo
 /// `pose` is given the value that the object had at the start, and the progress.
 template <class T, class Pose>
 Tween TweenAround(const Owner* owner, Object& object, T (Object::*get)() const, void (Object::*set)(T), float duration,
-                  Pose pose) {
+                  const Pose& pose) {
     Object* target = &object;
     const auto begin = [=]() -> std::function<void(float)> {
         return [=, rest = (target->*get)()](float t) { (target->*set)(pose(rest, t)); };
@@ -73,19 +73,11 @@ Tween TweenSpin(const Owner* owner, Object& object, Vec3 degrees, float duration
                        [degrees](Quat rest, float t) { return rest * Euler(degrees * t); });
 }
 
-Tween TweenShakePosition(const Owner* owner, Object& object, Vec3 strength, float duration, int vibrato) {
+Tween TweenShakeScale(const Owner* owner, Object& object, Vec3 strength, float duration, int vibrato) {
     const auto pose = [strength, jitter = Jitter(duration, vibrato)](Vec3 rest, float t) {
         return rest + jitter(t) * strength;
     };
-    return TweenAround(owner, object, &Object::LocalPosition, &Object::SetLocalPosition, duration, pose)
-        .SetEase(Ease::Linear);
-}
-
-Tween TweenShakeRotation(const Owner* owner, Object& object, Vec3 degrees, float duration, int vibrato) {
-    const auto pose = [degrees, jitter = Jitter(duration, vibrato)](Quat rest, float t) {
-        return rest * Euler(jitter(t) * degrees);
-    };
-    return TweenAround(owner, object, &Object::LocalRotation, &Object::SetLocalRotation, duration, pose)
+    return TweenAround<Vec3>(owner, object, &Object::LocalScale, &Object::SetLocalScale, duration, pose)
         .SetEase(Ease::Linear);
 }
 

@@ -83,10 +83,6 @@ Tween Tween::SetTarget(const Owner* target) const {
     return Changed(_state, [&](TweenState& state) { state.target = target ? target->Life() : Lifetime(); });
 }
 
-Tween Tween::OnStart(std::function<void()> callback) const {
-    return Changed(_state, [&](TweenState& state) { state.onStart = std::move(callback); });
-}
-
 Tween Tween::OnUpdate(std::function<void()> callback) const {
     return Changed(_state, [&](TweenState& state) { state.onUpdate = std::move(callback); });
 }
@@ -171,10 +167,6 @@ Tween DelayedCall(const Owner* owner, float seconds, std::function<void()> callb
 
 void KillTweens(const Owner* ownerOrTarget) {
     for (const Tween& tween : TweensOf(ownerOrTarget)) tween.Kill();
-}
-
-void CompleteTweens(const Owner* ownerOrTarget) {
-    for (const Tween& tween : TweensOf(ownerOrTarget)) tween.Complete();
 }
 
 void KillAllTweens() {

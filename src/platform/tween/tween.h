@@ -70,7 +70,6 @@ public:
     Tween RealTime(bool isRealTime = true) const;
     /// It also ends with `target`, and KillTweens(target) finds it.
     Tween SetTarget(const Owner* target) const;
-    Tween OnStart(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
     /// After it completed or was killed.
@@ -105,14 +104,14 @@ using platform::Mix;
 
 /// From what `get` returns at the start to `to`. T is int, float, Vec2, Vec3, Quat or Color.
 template <class Get, class Set, class T = std::decay_t<std::invoke_result_t<Get>>>
-Tween TweenTo(const Owner* owner, Get get, Set set, std::type_identity_t<T> to, float duration) {
+Tween TweenTo(const Owner* owner, const Get& get, const Set& set, const std::type_identity_t<T>& to, float duration) {
     return detail::StartTween(owner, duration, [get, set, to]() -> std::function<void(float)> {
         return [from = T(get()), set, to](float t) { set(t == 1 ? to : detail::Mix(from, to, t)); };
     });
 }
 
 template <class T, class Set>
-Tween TweenValue(const Owner* owner, T from, std::type_identity_t<T> to, float duration, Set set) {
+Tween TweenValue(const Owner* owner, const T& from, const std::type_identity_t<T>& to, float duration, const Set& set) {
     return TweenTo(owner, [from] { return from; }, set, to, duration);
 }
 
@@ -131,14 +130,12 @@ Tween TweenLocalRotate(const Owner* owner, Object& object, Quat to, float durati
 /// By Euler degrees about its own axes; they may be a full turn or more.
 Tween TweenSpin(const Owner* owner, Object& object, Vec3 degrees, float duration);
 /// Jitters `vibrato` times a second, fading out, and ends where it began.
-Tween TweenShakePosition(const Owner* owner, Object& object, Vec3 strength, float duration, int vibrato = 10);
-Tween TweenShakeRotation(const Owner* owner, Object& object, Vec3 degrees, float duration, int vibrato = 10);
+Tween TweenShakeScale(const Owner* owner, Object& object, Vec3 strength, float duration, int vibrato = 10);
 /// Swings out by `amount` and settles back.
 Tween TweenPunchScale(const Owner* owner, Object& object, Vec3 amount, float duration, int vibrato = 10);
 
 /// Those that have it as their owner or their target.
 void KillTweens(const Owner* ownerOrTarget);
-void CompleteTweens(const Owner* ownerOrTarget);
 void KillAllTweens();
 
 }  // namespace platform

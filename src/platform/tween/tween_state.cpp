@@ -15,11 +15,7 @@ void TweenState::Call(const std::function<void()>& callback) const {
 
 void TweenState::Seek(double time) {
     if (isComplete || !IsAlive() || time + EndTolerance < delay) return;
-    if (!std::exchange(isStarted, true)) {
-        Call(onStart);
-        if (!IsAlive()) return;
-        if (begin && !apply) apply = begin();
-    }
+    if (!std::exchange(isStarted, true) && begin && !apply) apply = begin();
 
     const bool isOver = loops != Tween::Forever && time + EndTolerance >= Length();
     const double passes = duration > 0 ? std::max(0.0, time - delay) / duration : 0;

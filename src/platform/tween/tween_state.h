@@ -31,7 +31,7 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     std::function<std::function<void(float)>()> begin;
     std::function<void(float)> apply;
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
+    std::function<void()> onUpdate, onComplete, onKill;
     bool isRealTime = false, isStarted = false, isComplete = false, isKilled = false;
     bool isAppliedEarly = false, isInSequence = false;
 

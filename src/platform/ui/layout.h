@@ -10,8 +10,6 @@ class LayoutGroup : public Element {
 public:
     void Describe(Fields& fields) override;
     void Arrange() final;
-    /// Places the children again with the next layout, even if nothing changed.
-    void Invalidate() { _arrangedSize = Vec2(-1); }
 
 protected:
     struct Item {

@@ -13,10 +13,6 @@ void OffscreenIndicator::Describe(Fields& fields) {
     fields.Add("margin", _margin);
 }
 
-bool OffscreenIndicator::IsShown() const {
-    return _shown && _shown->IsActive();
-}
-
 void OffscreenIndicator::OnDisable() {
     if (_shown) _shown->SetActive(false);
 }

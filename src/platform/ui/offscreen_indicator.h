@@ -10,7 +10,6 @@ namespace platform {
 class OffscreenIndicator final : public Component {
 public:
     void Describe(Fields& fields) override;
-    bool IsShown() const;
 
 private:
     void LateUpdate() override;

@@ -35,7 +35,6 @@ public:
     Vec2 OffsetMin() const;
     Vec2 OffsetMax() const;
     void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Shares of the parent. Setting them keeps the offsets.
     Vec2 AnchorMin() const { return _anchors.min; }

@@ -46,7 +46,6 @@ void ScrollView::SetOffset(Vec2 offset) {
     const Vec2 after(horizontal ? offset.x : before.x, vertical ? offset.y : before.y);
     if (after == before) return;
     content->GetObject().SetLocalPosition(Vec3(after, 0));
-    _hasMoved = true;
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -117,7 +116,6 @@ void ScrollView::LateUpdate() {
     }
     _dragged = Vec2(0);
     _velocity *= Vec2(horizontal, vertical);
-    if (std::exchange(_hasMoved, false)) onScrolled.Raise(NormalizedPosition());
 }
 
 }  // namespace platform

@@ -27,8 +27,6 @@ public:
     /// A child of this object.
     Ref<Rect> content;
     bool horizontal = false, vertical = true;
-    /// With the normalized position, after the content moved.
-    Signal<Vec2> onScrolled;
 
 private:
     void LateUpdate() override;
@@ -40,7 +38,7 @@ private:
 
     Vec2 _velocity{0}, _dragged{0};
     Vec2 _lastSpare{0};
-    bool _isDragged = false, _hasMoved = false;
+    bool _isDragged = false;
 };
 
 }  // namespace platform

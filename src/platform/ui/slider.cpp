@@ -1,12 +1,10 @@
 #include "platform/ui/slider.h"
 
 #include "platform/input/pointer.h"
-#include "platform/ui/ui_tweens.h"
 
 namespace platform {
 
 REGISTER_COMPONENT(Slider);
-REGISTER_COMPONENT(Toggle);
 
 void Slider::Describe(Fields& fields) {
     Touchable::Describe(fields);
@@ -38,44 +36,10 @@ void Slider::SetValue(float value) {
     if (_value != before) onValueChanged.Raise(float{_value});
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::FollowPointer() {
     const Rect& travel = _handle && _handle->Parent() ? *_handle->Parent() : GetRect();
     const float x = travel.GetObject().InverseTransformPoint(Vec3(Pointer::Position(), 0)).x;
     SetValue(Mix(_min, _max, InverseLerp(travel.LocalBounds().min.x, travel.LocalBounds().max.x, x)));
-}
-
-void Toggle::Describe(Fields& fields) {
-    Touchable::Describe(fields);
-    fields.Add("on", _isOn);
-    fields.Child("knob", _knob);
-    fields.Child("track", _track);
-    fields.Add("onColor", _onColor);
-    fields.Add("offColor", _offColor);
-}
-
-void Toggle::SetOn(bool isOn) {
-    _isOn = isOn;
-    Show(0);
-}
-
-void Toggle::OnClick() {
-    constexpr float SlideSeconds = 0.14F;
-    _isOn = !_isOn;
-    Show(SlideSeconds);
-    onChanged.Raise(bool{_isOn});
-}
-
-void Toggle::Show(float seconds) {
-    if (_throw == 0) _throw = std::abs(_knob->AnchoredPosition().x);
-    KillTweens(this);
-    TweenAnchoredX(this, *_knob, _isOn ? _throw : -_throw, seconds).RealTime();
-    TweenColor(this, *_track, _isOn ? _onColor : _offColor, seconds).RealTime();
 }
 
 }  // namespace platform

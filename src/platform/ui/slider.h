@@ -15,12 +15,9 @@ public:
     void OnDrag(Vec2) override { FollowPointer(); }
 
     float Value() const { return _value; }
-    /// Clamped to the range. Both raise onValueChanged if the value changes.
+    /// Clamped to the range. Raises onValueChanged if the value changes.
     void SetValue(float value);
-    void SetRange(float min, float max);
     void SetValueSilently(float value);
-    float Min() const { return _min; }
-    float Max() const { return _max; }
 
     Signal<float> onValueChanged;
 
@@ -33,30 +30,6 @@ private:
     Ref<Rect> _handle;
     float _value = 0, _min = 0, _max = 1;
     bool _hasAuthoredValue = false;
-};
-
-/// A switch whose knob slides to the side opposite its authored place when it is on.
-class Toggle final : public Touchable {
-public:
-    void Describe(Fields& fields) override;
-    void OnClick() override;
-
-    bool IsOn() const { return _isOn; }
-    /// At once, and without raising onChanged.
-    void SetOn(bool isOn);
-
-    Signal<bool> onChanged;
-
-private:
-    void OnCreate() override { SetOn(_isOn); }
-    void Show(float seconds);
-
-    Ref<Rect> _knob;
-    Ref<Image> _track;
-    Color _onColor, _offColor;
-    /// From the middle to either place of the knob.
-    float _throw = 0;
-    bool _isOn = false;
 };
 
 }  // namespace platform

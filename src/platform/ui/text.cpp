@@ -68,10 +68,6 @@ std::string Text::PlainText() const {
     return plain;
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(_style.size, size) != size) _block.reset();
-}
-
 void Text::SetRich(bool isRich) {
     if (std::exchange(_isRich, isRich) != isRich) _block.reset();
 }

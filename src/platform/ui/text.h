@@ -34,7 +34,6 @@ public:
 
     /// The font size that it asks for, in canvas units.
     float FontSize() const { return _style.size; }
-    void SetFontSize(float size);
     /// Off for anything that a player typed.
     void SetRich(bool isRich);
     TextFit Fit() const { return _fit; }

@@ -15,7 +15,6 @@ public:
     const std::string& GetText() const { return _text; }
     /// Raises onValueChanged if the text changes.
     void SetText(std::string text);
-    bool IsEditing() const { return _isEditing; }
 
     Signal<std::string> onValueChanged;
 

@@ -69,15 +69,15 @@ TEST_F(TweenTest, CanBeKilledInItsOwnCallback) {
 TEST_F(TweenTest, EndsWithItsOwnerOrTarget) {
     Object *target = Object::Create("Target"), *shaken = Object::Create("Shaken");
     const Tween move = TweenMove(shaken, *target, {1, 0, 0}, 1);
-    TweenShakePosition(shaken, *shaken, Vec3(1), 0.5F);
+    TweenShakeScale(shaken, *shaken, Vec3(1), 0.5F);
     To(1, 1).OnKill([&] { log += "killed"; });
     target->Destroy();
     owner->Destroy();
     RunSeconds(0.2F);
     EXPECT_FALSE(move.IsActive());
-    EXPECT_NE(shaken->Position(), Vec3(0));
+    EXPECT_NE(shaken->LocalScale(), Vec3(1));
     EXPECT_LT(After(1), 0.1F);
-    EXPECT_EQ(shaken->Position(), Vec3(0));
+    EXPECT_EQ(shaken->LocalScale(), Vec3(1));
     EXPECT_EQ(log, "");
 }
 

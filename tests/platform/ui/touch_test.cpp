@@ -107,9 +107,8 @@ TEST_F(TouchTest, AScrollViewTakesADragFromItsButtonsCoastsAndKeepsToItsEnds) {
     EXPECT_EQ(Edges("First")[1], Edges("Scroll")[1]);
 }
 
-TEST_F(TouchTest, SliderToggleAndFieldFollowThePlayer) {
+TEST_F(TouchTest, SliderAndFieldFollowThePlayer) {
     Screen(R"({ "template": "kit/slider", "with": { "at": ["top", 0, 0], "min": 1, "max": 3, "value": 1 } },
-              { "template": "kit/toggle", "with": { "at": ["bottom", 0, 0] } },
               { "template": "kit/text_field", "with": { "maxLength": 5 } })");
     Drag(The("Handle").WorldCenter(), {720, 2000});
     EXPECT_FLOAT_EQ(The<Slider>("Slider").Value(), 2);
@@ -120,10 +119,7 @@ TEST_F(TouchTest, SliderToggleAndFieldFollowThePlayer) {
     RunFrames();
     EXPECT_EQ(The<Text>("TextField/Label").PlainText(), "<b>ßx");
 
-    Tap(The("Toggle").WorldCenter());
-    RunSeconds(0.5F);
-    EXPECT_TRUE(The<Toggle>("Toggle").IsOn());
-    EXPECT_GT(The("Knob").WorldCenter().x, 720);
+    Tap(The("Handle").WorldCenter());
     EXPECT_FALSE(Use<Pointer>().wantsKeyboard);
 }
 

@@ -127,7 +127,8 @@ std::vector<float> RenderChannel(const Layer& layer, const Stroke& stroke, uint3
         const float hertz = Sweep(layer.pitch, progress) * stroke.pitch * vibrato;
         for (size_t n = 0; n < oscillators.size(); ++n) {
             // As in a struck bell, each higher partial is quieter and dies sooner.
-            const auto order = static_cast<float>(n / perPartial);
+            const size_t partial = n / perPartial;
+            const auto order = static_cast<float>(partial);
             oscillators[n].Add(block, hertz, std::pow(level, order * 0.3F) / (1 + order * 0.6F));
         }
 

@@ -28,7 +28,6 @@ public:
     void Bind(int unit = 0) const;
 
     glm::ivec2 Size() const { return _size; }
-    TextureFormat Format() const { return _format; }
     /// Makes it that attachment of the bound target.
     void Attach(unsigned attachment) const;
     unsigned Id() const { return _id; }

@@ -60,7 +60,7 @@ T FileRemoteConfig::Delivered(std::string_view key, T fallback) const {
 }
 
 template <class T>
-Variable<T>& FileRemoteConfig::Find(Table<T>& table, std::string_view key, T fallback) {
+Variable<T>& FileRemoteConfig::Find(Table<T>& table, std::string_view key, const T& fallback) {
     if (const auto found = table.find(key); found != table.end()) return found->second;
     const auto entry = table.try_emplace(std::string(key), Delivered(key, fallback)).first;
     _onDelivered.Listen(this, [this, entry, fallback] { entry->second.Set(Delivered(entry->first, fallback)); });

@@ -32,7 +32,7 @@ private:
     using Table = std::map<std::string, Variable<T>, std::less<>>;
 
     template <class T>
-    Variable<T>& Find(Table<T>& table, std::string_view key, T fallback);
+    Variable<T>& Find(Table<T>& table, std::string_view key, const T& fallback);
     template <class T>
     T Delivered(std::string_view key, T fallback) const;
 

@@ -2,7 +2,7 @@
 
 #include "platform/services/haptics.h"
 
-struct _SDL_Haptic;
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier): the name is SDL's
 
 namespace platform {
 

@@ -69,7 +69,7 @@ void SqliteStore::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SqliteStore::SqliteStore(std::filesystem::path file) : _file(std::filesystem::absolute(file)) {
+SqliteStore::SqliteStore(const std::filesystem::path& file) : _file(std::filesystem::absolute(file)) {
     try {
         if (std::filesystem::exists(_file)) Load();
     } catch (const SqliteError& error) {

@@ -20,7 +20,7 @@ class SqliteStore final : public KeyValueStore {
 public:
     /// A damaged file is moved aside and the store starts empty. Throws std::runtime_error for a file that can
     /// neither be read nor moved, since playing on would later overwrite it.
-    explicit SqliteStore(std::filesystem::path file);
+    explicit SqliteStore(const std::filesystem::path& file);
 
     bool Has(std::string_view key) const override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;

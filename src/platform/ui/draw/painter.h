@@ -44,8 +44,6 @@ public:
     bool CoversScreen() const { return _coversScreen; }
     /// The pixels to a unit at which to rasterise. It moves in steps, so a scale tween needs few rasters.
     float PixelScale() const { return _pixelScale; }
-    /// Whether pixels and units line up, so that Snap does anything.
-    bool IsUpright() const { return _isUpright; }
     Vec2 Snap(Vec2 point) const;
     bool Sees(const Bounds& area) const { return _appearance.transform.Around(area).Overlaps(_appearance.clip); }
 

@@ -1,4 +1,4 @@
-#include "platform/animation/channel.h"
+#include "platform/animation/pose_channel.h"
 
 #include <fmt/format.h>
 
@@ -98,7 +98,7 @@ const std::array Properties{
 
 }  // namespace
 
-Channel Channel::Parse(std::string_view text, const Node& place) {
+PoseChannel PoseChannel::Parse(std::string_view text, const Node& place) {
     const std::size_t dot = text.rfind('.');
     const auto property = std::ranges::find(Properties, text.substr(dot + 1), &AnimatedProperty::name);
     if (dot == std::string_view::npos || property == Properties.end()) {
@@ -107,14 +107,14 @@ Channel Channel::Parse(std::string_view text, const Node& place) {
     return {std::string(text.substr(0, dot)), &*property};
 }
 
-Channel Channel::Mirrored() const {
-    Channel other = *this;
+PoseChannel PoseChannel::Mirrored() const {
+    PoseChannel other = *this;
     if (object.ends_with("_l")) other.object.back() = 'r';
     if (object.ends_with("_r")) other.object.back() = 'l';
     return other;
 }
 
-Owner& Channel::Bind(Object& root) const {
+Owner& PoseChannel::Bind(Object& root) const {
     Object* found = object.empty() ? &root : root.Find(object);
     Owner* holder = found ? property->find(*found) : nullptr;
     if (!holder) {

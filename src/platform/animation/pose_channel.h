@@ -26,19 +26,19 @@ struct AnimatedProperty {
     void (*set)(Owner&, Vec4);
 };
 
-struct Channel {
+struct PoseChannel {
     /// Empty for the animator's own object.
     std::string object;
     const AnimatedProperty* property = nullptr;
 
     /// From "object.property"; fails at `place` for an unknown property.
-    static Channel Parse(std::string_view text, const Node& place);
+    static PoseChannel Parse(std::string_view text, const Node& place);
     /// The same channel on the other side of the body: a name's ending "_l" becomes "_r", and the reverse.
-    Channel Mirrored() const;
+    PoseChannel Mirrored() const;
     /// Throws ContentError when there is no such object below `root`, or it lacks the property.
     Owner& Bind(Object& root) const;
 
-    auto operator<=>(const Channel&) const = default;
+    auto operator<=>(const PoseChannel&) const = default;
 };
 
 }  // namespace platform
