@@ -71,10 +71,10 @@ bool Register(void (*setUp)(Driver&));
 
 #define PLAYTEST_JOIN_EXPANDED(a, b) a##b
 #define PLAYTEST_JOIN(a, b) PLAYTEST_JOIN_EXPANDED(a, b)
-#define PLAYTEST_DEFINE(function, name, usage, isPreparation)                  \
-    static void function(::playtest::Driver&, ::playtest::Arguments&);         \
-    [[maybe_unused]] static const bool PLAYTEST_JOIN(Has, function) =          \
-        ::playtest::detail::Register({name, usage, isPreparation, &function}); \
+#define PLAYTEST_DEFINE(function, name, usage, isPreparation)                    \
+    static void function(::playtest::Driver&, ::playtest::Arguments&);           \
+    [[maybe_unused]] static const bool PLAYTEST_JOIN(Has, function) =            \
+        ::playtest::detail::Register({name, usage, isPreparation, &(function)}); \
     static void function([[maybe_unused]] ::playtest::Driver& driver, [[maybe_unused]] ::playtest::Arguments& arguments)
 
 /// The body has `driver` and `arguments`.

@@ -31,7 +31,7 @@ double Milliseconds(clockid_t clock) {
 
 Driver::Driver(Options options) : _options(std::move(options)) {
     if (_options.game.dataFolder.empty()) _options.game.dataFolder = _temporaryFolder.emplace().Path();
-    _application.emplace(_options.game);
+    _application = std::make_unique<app::Application>(_options.game);
     for (const auto setUp : SetUps()) setUp(*this);
 }
 

@@ -69,7 +69,7 @@ public:
 private:
     Options _options;
     std::optional<TemporaryFolder> _temporaryFolder;
-    std::optional<app::Application> _application;
+    std::unique_ptr<app::Application> _application;
     std::vector<FrameSample> _samples;
     bool _bootsByItself = true;
     bool _isBooted = false;

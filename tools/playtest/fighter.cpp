@@ -73,6 +73,7 @@ public:
 private:
     [[noreturn]] void GiveUp() const {
         if (!_isPlaying.Get()) Fail("no level is being played");
+        if (_style == FightStyle::Exposed) Fail("nobody has shot him down in {:g} s", TimeLimit);
         Fail("the fight is stuck in the state {}: {}", EnumName(_state.Get()), _spotter.Obstacle(Eye()));
     }
 

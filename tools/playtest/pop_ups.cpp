@@ -68,6 +68,7 @@ void Advance(Driver& driver, std::string_view element, bool backsOut, const std:
             inReach += LookInterval;
         } else if (waited > Patience) {
             std::vector<std::string> paths;
+            paths.reserve(tappable.size());
             for (const Object* object : tappable) paths.push_back(ElementPath(*object));
             Fail("found no way to {}; these can be tapped: {}", element, fmt::join(paths, ", "));
         } else {

@@ -22,7 +22,6 @@ const Command& TakeCommand(Arguments& words) {
     const Command* longest = nullptr;
     Arguments ahead = words;
     std::string name = ahead.Word();
-    const std::string first = name;
     while (true) {
         if (const auto found = std::ranges::find(Commands(), name, &Command::name); found != Commands().end()) {
             longest = &*found;

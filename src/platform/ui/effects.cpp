@@ -40,7 +40,7 @@ bool Shine::IsPlaying() const {
 
 void Shine::Paint(Painter& painter) const {
     const Image* image = IsPlaying() ? Get<Image>() : nullptr;
-    if (!image || !image->IsEnabled()) return;
+    if (!_startedAt || !image || !image->IsEnabled()) return;
     const float progress =
         Repeat(static_cast<float>(Time::PreciseRealNow() - *_startedAt), _duration + _pause) / _duration;
     if (progress >= 1) return;

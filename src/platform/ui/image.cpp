@@ -40,7 +40,7 @@ void Image::Paint(Painter& painter) const {
     Vec2& end = rises ? filled.max : filled.min;
     end[axis] = filled.At(Vec2(rises ? amount : 1 - amount))[axis];
     // A sliced sprite is shortened rather than cut, which keeps the end of a bar round.
-    if (sprite && sprite->border && sprite->border->Total()[axis] > 0) return PaintShape(painter, filled);
+    if (sprite && sprite->border.value_or(Margins()).Total()[axis] > 0) return PaintShape(painter, filled);
     Vec2 inwards(0);
     inwards[axis] = rises ? -1 : 1;
     painter.cuts.push_back({end, inwards});

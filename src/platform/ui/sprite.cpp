@@ -40,7 +40,8 @@ public:
         if (const auto named = _names.find(path); named != _names.end()) path = named->second;
         auto known = _sources.find(path);
         if (known == _sources.end()) known = _sources.emplace(path, Load(path)).first;
-        return known->second ? &*known->second : nullptr;
+        const std::optional<Sprite::Source>& source = known->second;
+        return source ? &*source : nullptr;
     }
 
 private:

@@ -23,9 +23,9 @@ void TextField::OnCreate() {
 
 void TextField::SetText(std::string text) {
     if (text == _text) return;
-    _text = text;
-    _label->SetText(text);
-    onValueChanged.Raise(text);
+    _text = std::move(text);
+    _label->SetText(_text);
+    onValueChanged.Raise(std::string(_text));
 }
 
 void TextField::SetEditing(bool isEditing) {

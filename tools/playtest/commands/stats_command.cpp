@@ -12,6 +12,7 @@ namespace {
 template <class Measure>
 auto Percentile(const std::vector<FrameSample>& samples, double share, Measure measure) {
     std::vector<std::remove_cvref_t<std::invoke_result_t<Measure, FrameSample>>> values;
+    values.reserve(samples.size());
     for (const FrameSample& sample : samples) values.push_back(std::invoke(measure, sample));
     if (values.empty()) values.push_back(0);
     std::ranges::sort(values);

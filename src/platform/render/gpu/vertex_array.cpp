@@ -13,6 +13,11 @@ GLenum ComponentType(AttributeType type) {
     }
 }
 
+/// OpenGL takes a place in a buffer as a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace
 
 VertexArray::VertexArray(std::size_t stride, std::initializer_list<VertexAttribute> attributes) {
@@ -28,7 +33,7 @@ VertexArray::VertexArray(std::size_t stride, std::initializer_list<VertexAttribu
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.count, ComponentType(attribute.type),
                               attribute.type != AttributeType::Float, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(attribute.offset));
+                              BufferOffset(attribute.offset));
     }
 }
 
@@ -61,7 +66,7 @@ void VertexArray::Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats
     if (indexCount == 0) return;
     glBindVertexArray(_array);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(indexCount / 3);
 }

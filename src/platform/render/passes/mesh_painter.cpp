@@ -69,7 +69,8 @@ Shader& MeshPainter::Prepare(MeshShading shading, const MeshRun& run) {
     const std::size_t count = std::min<std::size_t>(instance.poses.size(), MaxBones) * 3;
     for (std::size_t row = 0; row < count; ++row) rows[row] = glm::transpose(instance.poses[row / 3])[row % 3];
     shader.Set("poses", std::span(rows).first(count));
-    shader.Set("lastBone", static_cast<float>(count / 3 - 1));
+    const std::size_t bones = count / 3;
+    shader.Set("lastBone", static_cast<float>(bones - 1));
     shader.Set("tint", instance.tint.ToVec4());
     shader.Set("morph", instance.morph * LongestMorph);
     shader.Set("hasGlowMark", run.pass == MeshPass::Opaque ? 1.0F : 0.0F);

@@ -15,8 +15,8 @@ struct Bitmap {
     /// Scaled to the width and cut at the height. Empty if it is no SVG.
     static Bitmap FromSvg(std::string_view svg, glm::ivec2 size);
 
-    glm::u8vec4& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    const glm::u8vec4& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    glm::u8vec4& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    const glm::u8vec4& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
     bool IsOpaque() const;
     /// Without the clear rows and columns round the picture.
     Bitmap Trimmed() const;

@@ -30,7 +30,7 @@ const AtlasRegion& Rasterised(Darkroom& darkroom, const Sprite::Source& source, 
 }
 
 void PaintSliced(Painter& painter, const Sprite::Source& source, const Bounds& area, const Ink& ink, float scale) {
-    const Margins& border = *source.border;
+    const Margins border = source.border.value_or(Margins());
     // Borders that do not fit shrink together, which keeps the ends of a pill round.
     const Vec2 room = area.Size() / glm::max(border.Total(), 1e-3F);
     scale = std::min({scale, room.x, room.y});
@@ -70,7 +70,7 @@ void PaintSprite(Painter& painter, const Sprite& sprite, const Bounds& area, con
         if (photo.texture) painter.Draw(photo, Snapped(painter, FitInside(area, photo.size)), ink);
         return;
     }
-    if (sprite->border && sprite->border->Total() != Vec2(0)) {
+    if (sprite->border.value_or(Margins()).Total() != Vec2(0)) {
         return PaintSliced(painter, *sprite, {painter.Snap(area.min), painter.Snap(area.max)}, ink, borderScale);
     }
     const Bounds fitted = FitInside(area, sprite->size);

@@ -71,7 +71,7 @@ void TextBlock::Break(float width) {
         pen += glyphs[i].advance;
         const bool isFull = code != ' ' && shorter && pen > width;
         if (code == '\n' || isFull) {
-            lines.push_back(code == '\n' ? line : *shorter);
+            lines.push_back(code == '\n' ? line : shorter.value_or(line));
             if (code != '\n') i = resume - 1;
             while (i + 1 < glyphs.size() && glyphs[i + 1].letter.code == ' ') ++i;
             line = {i + 1, i + 1, 0};
