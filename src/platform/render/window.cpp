@@ -49,7 +49,7 @@ Window::~Window() {
     if (_hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Open(const std::string& title, std::optional<glm::ivec2> size) {
+void Window::Open(const std::string& title, const std::optional<glm::ivec2>& size) {
     Use<HeapReserve>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -31,7 +31,7 @@ public:
 
     /// Shows the window and turns drawing on. Throws std::runtime_error with a message for the player when there is no
     /// display or no OpenGL ES 3.0. Without a size it suits the desktop.
-    void Open(const std::string& title, std::optional<glm::ivec2> size = {});
+    void Open(const std::string& title, const std::optional<glm::ivec2>& size = {});
     /// For running without a window; 540 by 1110 unless set.
     void SetHiddenSize(glm::ivec2 size) { _surface = size; }
 
