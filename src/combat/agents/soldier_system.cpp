@@ -162,6 +162,7 @@ bool SoldierSystem::CanPurchaseUpgrade(std::string_view key) const {
            info->cardCount >= GetTargetCardCount(key);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the key may lie in a list that changes meanwhile
 void SoldierSystem::Upgrade(std::string key) {
     SoldierInfo* info = GetAgentInfo(key);
     if (!info || IsMaxLevel(key)) return;

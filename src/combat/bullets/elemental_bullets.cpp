@@ -88,9 +88,9 @@ void ElementalIceBulletModifier::Impact(Vec3, DamageReceiver* damageReceiver) {
 void ElementalIceStatusEffect::Init(const ElementalIceBulletModifier& modifier) {
     _modifier = &modifier;
     _particle = ShowOnBody(modifier.particle, *this);
-    _AIController = Get<enemies::EnemyAIController>();
-    _pastState = _AIController->State();
-    if (Get<DamageReceiver>()->IsAlive()) _AIController->SetState(AIState::Frozen);
+    _aiController = Get<enemies::EnemyAIController>();
+    _pastState = _aiController->State();
+    if (Get<DamageReceiver>()->IsAlive()) _aiController->SetState(AIState::Frozen);
     SoundManager::PlaySoundEffect("bullet_freeze");
     Refresh();
 }
@@ -101,11 +101,11 @@ void ElementalIceStatusEffect::Refresh() {
 
 void ElementalIceStatusEffect::Update() {
     if (Time::PreciseNow() < _killTime) return;
-    if (_AIController && Get<DamageReceiver>()->IsAlive()) {
+    if (_aiController && Get<DamageReceiver>()->IsAlive()) {
         if (_pastState == AIState::MoveToCover) {
-            _AIController->StartMoveToCover();
+            _aiController->StartMoveToCover();
         } else {
-            _AIController->SetState(_pastState);
+            _aiController->SetState(_pastState);
         }
         ShowOnBody(_modifier->iceExplosionParticle, *this);
         SoundManager::PlaySoundEffect("hit_glass");

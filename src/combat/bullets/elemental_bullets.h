@@ -67,7 +67,7 @@ private:
     void Update() override;
 
     const ElementalIceBulletModifier* _modifier = nullptr;
-    Ref<enemies::EnemyAIController> _AIController;
+    Ref<enemies::EnemyAIController> _aiController;
     enemies::AIState _pastState = enemies::AIState::Stable;
     Ref<Object> _particle;
     double _killTime = 0;

@@ -28,12 +28,14 @@ private:
         if (!player) co_return;
         const Ref<Object> pivot = player->stepCameraAimPivot;
         // A jump that this shot cuts short keeps its resting place, or a burst would walk the aim away for good.
-        if (!_rest) _rest = pivot->LocalPosition();
+        const Vec3 rest = _rest.value_or(pivot->LocalPosition());
+        _rest = rest;
         for (float time = 0; time < responseDuration && !isBulletTime->Get(); time += Time::Delta()) {
-            pivot->SetLocalPosition(*_rest + WorldUp * shotResponse.Evaluate(time / responseDuration) * angleMultiple);
+            pivot->SetLocalPosition(rest + WorldUp * shotResponse.Evaluate(time / responseDuration) * angleMultiple);
             co_await NextFrame();
         }
-        pivot->SetLocalPosition(*std::exchange(_rest, std::nullopt));
+        pivot->SetLocalPosition(rest);
+        _rest.reset();
     }
 
     Ref<weapons::GunConfig> gunConfig;

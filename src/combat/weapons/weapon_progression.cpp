@@ -29,6 +29,7 @@ bool WeaponSystem::IsAnyUpgradeAvailable() const {
            IsUpgradeAvailable(currentMachineGunKey->Get());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the key may lie in a list that changes meanwhile
 void WeaponSystem::Upgrade(std::string weaponKey) {
     WeaponInfo* info = GetWeaponInfo(weaponKey);
     if (!info || IsMaxLevel(weaponKey)) return;
@@ -54,6 +55,7 @@ std::string WeaponSystem::UnlockWeaponKey() const {
     return next ? next->key : std::string();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the key may lie in a list that changes meanwhile
 void WeaponSystem::WeaponUnlockProgression(std::string weaponKey) {
     if (weaponKey.empty()) return;
     weaponUnlockStep->Add(weaponUnlockFillRate->Get());

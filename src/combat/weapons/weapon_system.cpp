@@ -175,10 +175,12 @@ bool WeaponSystem::IsMaxLevel(std::string_view weaponKey) const {
 }
 
 void WeaponSystem::EquipWeapon(std::string weaponKey) {
-    EquippedKey(GetModel(weaponKey).type).Set(weaponKey);
+    StringVariable& equipped = EquippedKey(GetModel(weaponKey).type);
+    equipped.Set(std::move(weaponKey));
     SaveData(true);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the key may lie in a list that changes meanwhile
 void WeaponSystem::AddWeapon(std::string weaponKey) {
     if (GetWeaponInfo(weaponKey)) return;
     Unlock(weaponKey);
@@ -190,6 +192,7 @@ void WeaponSystem::AddWeapon(std::string weaponKey) {
     DownloadWeaponMesh(weaponKey);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the key may lie in a list that changes meanwhile
 void WeaponSystem::AddTemporaryWeapon(std::string weaponKey, int weaponLevel) {
     if (GetWeaponInfo(weaponKey)) return;
     availableWeapons->Add({weaponKey, Clamp(weaponLevel, 1, GetMaxLevel())});

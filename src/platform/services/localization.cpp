@@ -52,6 +52,7 @@ Localization::Localization() {
 
 std::vector<std::string> Localization::Languages() const {
     std::vector<std::string> names;
+    names.reserve(_languages.size());
     for (const Language& language : _languages) names.push_back(language.name);
     return names;
 }

@@ -38,6 +38,7 @@ SoundController* SoundManager::PlayMusic(std::string_view key, float pitch, Fini
     return manager && manager->_isMusicOn->Get() ? Play(key, pitch, std::move(onFinished)) : nullptr;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved
 SoundController* SoundManager::Play(std::string_view key, float pitch, Finished onFinished) {
     auto* manager = FindModule<SoundManager>();
     if (!manager || !manager->_soundParent || key.empty()) return nullptr;

@@ -41,7 +41,9 @@ void LocalAdverts::Show(Prompt prompt, AdInfo info, AdOutcome outcome) {
 }
 
 void LocalAdverts::Finish(bool wasWatched) {
-    const Showing shown = *std::exchange(_showing, std::nullopt);
+    if (!_showing) return;
+    const Showing shown = *_showing;
+    _showing.reset();
     Time::SetSuspended(false);
     if (shown.prompt == Prompt::Interstitial) return OnInterstitialClosed.Raise(shown.info);
     if (wasWatched) OnRewarded.Raise(shown.info);
