@@ -13,6 +13,8 @@ target_compile_options(fuzz_save PRIVATE ${LIGHT_OPTIMISATION} ${checks})
 target_compile_definitions(fuzz_save PRIVATE _GLIBCXX_ASSERTIONS HEDGEROW_VERSION="${PROJECT_VERSION}")
 target_precompile_headers(fuzz_save PRIVATE src/precompiled.h)
 target_link_options(fuzz_save PRIVATE ${checks})
+# Or clang-tidy would read those sources twice.
+set_target_properties(fuzz_save PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
 
 # The mutator is no part of what is measured.
 add_library(fuzz_entry OBJECT EXCLUDE_FROM_ALL tools/fuzz/fuzz_save.cpp)

@@ -102,7 +102,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     Mutator(root, seed).Run();
     const std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (text.size() > maxSize) return size;
-    std::memcpy(data, text.data(), text.size());
+    std::ranges::copy(text, data);
     return text.size();
 }
 

@@ -58,6 +58,7 @@ int GoalBoard::CompletedCount() const {
 
 std::vector<GoalData> GoalBoard::Stored() const {
     std::vector<GoalData> stored;
+    stored.reserve(_goals.size());
     for (const auto& goal : _goals) stored.push_back(goal->Data);
     return stored;
 }
