@@ -2,6 +2,11 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/core/time.h"
 
 namespace platform {
 namespace {
@@ -9,11 +14,21 @@ namespace {
 constexpr std::size_t HugePage = 2 << 20;
 constexpr std::size_t ReservedBytes = 150 << 20;
 constexpr int LargeBlock = 1 << 20, MostMappings = 1024;
+constexpr std::size_t TightBytes = 280 << 20;
+/// Giving back takes milliseconds, so it is not tried again until memory has grown by this much.
+constexpr std::size_t GrowthBytes = 8 << 20;
+constexpr int FramesBetweenLooks = 30;
+
+std::size_t ResidentBytes() {
+    std::size_t mapped = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> mapped >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 }  // namespace
 
 HeapReserve::HeapReserve() {
-    // One heap for all threads, which never shrinks.
+    // One heap for all threads, which never shrinks by itself.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, -1);
@@ -30,6 +45,15 @@ HeapReserve::HeapReserve() {
         }
     });
     std::free(start);
+}
+
+void HeapReserve::Run(Phase phase) {
+    if (phase != Phase::FrameEnd || Time::Frame() % FramesBetweenLooks != 0) return;
+    const std::size_t resident = ResidentBytes();
+    _leastResident = std::min(_leastResident, resident);
+    if (resident < std::max(TightBytes, _leastResident + GrowthBytes)) return;
+    malloc_trim(0);
+    _leastResident = ResidentBytes();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/model/mesh_builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/maths.h"
 
@@ -10,6 +11,7 @@ namespace {
 /// Overlapping patches lie at slightly different heights, so that they do not flicker.
 constexpr float LiftSpread = 0.008f;
 constexpr std::array<std::uint32_t, 3> OneTriangle{0, 1, 2};
+constexpr std::size_t LargeVertexCount = 60'000;
 
 glm::vec3 Apply(const glm::mat4& matrix, glm::vec3 point) {
     return matrix * glm::vec4(point, 1);
@@ -38,13 +40,13 @@ void Apply(const Bend& bend, Mesh& mesh) {
 
 }  // namespace
 
-Mesh MeshBuilder::Build(const Recipe& recipe) {
+Mesh MeshBuilder::Build(const Recipe& recipe, std::function<void()> makeRoom) {
     MeshBuilder builder;
+    builder._makeRoom = std::move(makeRoom);
     builder._pose = recipe.pose;
     builder.AddPiece(recipe.root, Context{}, Dice());
     Mesh& mesh = builder._mesh;
     for (const Bend& bend : builder._pose) Apply(bend, mesh);
-    if (!builder._hasMorph) mesh.morphPositions = std::vector<glm::vec3>();
     mesh.vertices.shrink_to_fit();
     for (MeshVertex& vertex : mesh.vertices) {
         vertex.color = glm::clamp(vertex.color, 0.0f, 1.0f);
@@ -65,7 +67,9 @@ void MeshBuilder::AddCopy(const Piece& piece, Context context, const Placement::
     context.toModel *= copy.toParent;
     context.toRecipe *= copy.toParent;
     context.toMorphed *= piece.morph ? copy.toParent * piece.morph->Matrix() : copy.toParent;
-    _hasMorph = _hasMorph || piece.morph;
+    if (piece.morph && !std::exchange(_hasMorph, true)) {
+        for (const MeshVertex& vertex : _mesh.vertices) _mesh.morphPositions.push_back(vertex.position);
+    }
     context.swapsSides = context.swapsSides != copy.swapsSides;
     context.isGrounded = context.isGrounded && copy.isGrounded;
     context.brush.tone *= copy.tone;
@@ -80,6 +84,7 @@ void MeshBuilder::AddCopy(const Piece& piece, Context context, const Placement::
     }
 
     const std::size_t firstVertex = _mesh.vertices.size();
+    if (_makeRoom && firstVertex > LargeVertexCount) std::exchange(_makeRoom, nullptr)();
     std::visit([&](const auto& content) { AddContent(content, context, copy.dice.Fork(0)); }, piece.content);
 
     if (isBoxed) {
@@ -91,7 +96,7 @@ void MeshBuilder::AddCopy(const Piece& piece, Context context, const Placement::
     }
     if (piece.hidden) {
         _mesh.vertices.resize(firstVertex);
-        _mesh.morphPositions.resize(firstVertex);
+        if (_hasMorph) _mesh.morphPositions.resize(firstVertex);
         for (auto& list : _mesh.indices)
             while (!list.empty() && list.back() >= firstVertex) list.pop_back();
     }
@@ -169,7 +174,7 @@ void MeshBuilder::AddContent(const std::shared_ptr<const Terrain>& terrain, cons
                 color = glm::mix(color, coats[i], terrain->Coverage(i, point, normal));
             indices.push_back(static_cast<std::uint32_t>(_mesh.vertices.size()));
             _mesh.vertices.push_back({point, normal, color * tone});
-            _mesh.morphPositions.push_back(point);
+            if (_hasMorph) _mesh.morphPositions.push_back(point);
         }
     }
     if (context.solid != Solidity::None) AddSolidTriangles(terrain->Simplified(), hull.points, false);
@@ -189,7 +194,7 @@ void MeshBuilder::AddFace(std::span<const std::uint32_t> corners, std::span<cons
     for (const std::uint32_t corner : corners) {
         const glm::vec4 tone(glm::vec3(variation * context.brush.Shade(_points[corner].y)), 1);
         _mesh.vertices.push_back({_points[corner], litAs, color * tone, _pointBones[corner]});
-        _mesh.morphPositions.push_back(_morphedPoints[corner]);
+        if (_hasMorph) _mesh.morphPositions.push_back(_morphedPoints[corner]);
     }
     auto& indices = _mesh.indices[static_cast<std::size_t>(context.brush.surface)];
     for (std::size_t i = 0; i < triangles.size(); ++i)

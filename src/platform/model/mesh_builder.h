@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/model/brush.h"
 
 namespace platform::model {
@@ -7,7 +9,8 @@ namespace platform::model {
 /// Walks a recipe and everything it uses, and writes the triangles and solids of every copy of every piece.
 class MeshBuilder {
 public:
-    static Mesh Build(const Recipe& recipe);
+    /// Calls `makeRoom` once, early on, if the mesh turns out to be as large as an environment.
+    static Mesh Build(const Recipe& recipe, std::function<void()> makeRoom = {});
 
 private:
     /// What a piece inherits from the pieces round it.
@@ -37,6 +40,7 @@ private:
     std::uint32_t BoneIndex(std::string_view name, bool swapsSides);
 
     Mesh _mesh;
+    std::function<void()> _makeRoom;
     const Terrain* _terrain = nullptr;
     bool _hasMorph = false;
     std::span<const Bend> _pose;

@@ -19,22 +19,23 @@ ModelLibrary::~ModelLibrary() = default;
 
 std::shared_ptr<const Mesh> ModelLibrary::Get(std::string_view path) {
     if (const auto built = _meshes.find(path); built != _meshes.end()) return built->second;
-    auto mesh = std::make_shared<const Mesh>(model::MeshBuilder::Build(*_recipes->Get(std::string(path))));
+    auto mesh = std::make_shared<const Mesh>(
+        model::MeshBuilder::Build(*_recipes->Get(std::string(path)), [this] { DropLarge(0); }));
     if (IsLarge(*mesh)) {
         _largePaths.emplace_back(path);
-        DropEarlierLarge();
+        DropLarge(1);
     }
     _meshes.emplace(path, mesh);
     return mesh;
 }
 
-// The renderer lets go of the last environment only when it meets the next, some frames after that was built.
+// The last environment may still be held while the next is built.
 void ModelLibrary::Run(Phase phase) {
-    if (phase == Phase::FrameEnd) DropEarlierLarge();
+    if (phase == Phase::FrameEnd) DropLarge(1);
 }
 
-void ModelLibrary::DropEarlierLarge() {
-    for (std::size_t index = 0; index + 1 < _largePaths.size();) {
+void ModelLibrary::DropLarge(std::size_t spared) {
+    for (std::size_t index = 0; index + spared < _largePaths.size();) {
         if (_meshes.at(_largePaths[index]).use_count() > 1) {
             ++index;
         } else {

@@ -31,7 +31,8 @@ public:
 
 private:
     void Run(Phase phase) override;
-    void DropEarlierLarge();
+    /// Those that nobody holds, but for the `spared` latest.
+    void DropLarge(std::size_t spared);
 
     std::unique_ptr<model::RecipeBook> _recipes;
     std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> _meshes;

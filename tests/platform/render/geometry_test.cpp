@@ -28,6 +28,12 @@ TEST_F(GeometryTest, DistanceTakesBevelsAndSpecksButLeavesThinBoardsWhole) {
     EXPECT_EQ(Triangles(mesh, LevelDetail.size() - 1), 12 + 12);
 }
 
+TEST_F(GeometryTest, LevelsShareTheVerticesThatDoNotMove) {
+    const ChunkedMesh mesh = Chunk(R"([{ "box": [2, 2, 2] }, { "box": [0.05, 0.05, 0.05], "at": [3, 0, 0] }])");
+    EXPECT_EQ(Triangles(mesh, LevelDetail.size() - 1), 12);
+    EXPECT_EQ(mesh.vertices.size(), 24 + 24);
+}
+
 TEST_F(GeometryTest, ALandscapeIsCutIntoChunksThatHoldEveryTriangle) {
     const ChunkedMesh mesh = Chunk(R"({ "box": [1, 1, 1], "repeat": [[30, 4, 0, 0], [30, 0, 0, 4]] })");
     EXPECT_GE(mesh.chunks.size(), 8);

@@ -95,7 +95,8 @@ ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
     }
 
     constexpr std::uint32_t Unused = ~0u;
-    std::vector<std::uint32_t> packedIndex;
+    std::vector<std::uint32_t> packedIndex(mesh.vertices.size(), Unused);
+    std::vector<bool> isPacked;
     std::size_t lastCount = 0;
     vertices.reserve(mesh.vertices.size() * 2);
     for (std::size_t level = 0; level < LevelDetail.size(); ++level) {
@@ -107,16 +108,21 @@ ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
             continue;
         }
         lastCount = count;
-        packedIndex.assign(mesh.vertices.size(), Unused);
+        isPacked.assign(mesh.vertices.size(), false);
         for (std::size_t i = 0; i < chunks.size(); ++i) {
             MeshChunk& chunk = chunks[i];
             const auto first = static_cast<std::uint32_t>(indices.size());
             for (const Triangle& triangle : parts[i]) {
                 if (!simplifier.Keeps(triangle.corners)) continue;
                 for (const std::uint32_t index : std::span(triangle.corners, 3)) {
-                    if (packedIndex[index] == Unused) {
-                        packedIndex[index] = static_cast<std::uint32_t>(vertices.size());
-                        vertices.push_back(Pack(mesh, simplifier, index, chunk.pass, triangle.glows));
+                    if (!isPacked[index]) {
+                        isPacked[index] = true;
+                        const PackedVertex vertex = Pack(mesh, simplifier, index, chunk.pass, triangle.glows);
+                        // Most vertices stay as the finer level has them, and are shared with it.
+                        if (packedIndex[index] == Unused || vertices[packedIndex[index]] != vertex) {
+                            packedIndex[index] = static_cast<std::uint32_t>(vertices.size());
+                            vertices.push_back(vertex);
+                        }
                     }
                     indices.push_back(packedIndex[index]);
                     if (level > 0) continue;

@@ -25,6 +25,8 @@ struct PackedVertex {
     glm::u8vec4 color;
     glm::i8vec4 smoothNormal;
     glm::i8vec4 morphShift;  ///< x, y and z are shares of `LongestMorph` times the square of w.
+
+    bool operator==(const PackedVertex&) const = default;
 };
 
 struct IndexRange {

@@ -82,13 +82,13 @@ void MeshCollector::BeginFrame(bool isInHaste) {
         Uploaded& uploaded = _uploaded[model->GetMesh().get()];
         uploaded.lastUse = _frame;
         if (!isInHaste) uploaded.dueFrame = 0;
-        if (uploaded.source) continue;
+        if (!uploaded.source.expired()) continue;
         uploaded.source = model->GetMesh();
-        if (uploaded.source->TriangleCount() > LandscapeTriangles) {
+        if (model->GetMesh()->TriangleCount() > LandscapeTriangles) {
             hasNewLandscape = true;
             if (isInHaste) uploaded.dueFrame = _frame + LandscapeFrames;
         }
-        uploaded.layout = Use<Workers>().Begin([mesh = uploaded.source] { return MeshLayout(*mesh); });
+        uploaded.layout = Use<Workers>().Begin([mesh = model->GetMesh()] { return MeshLayout(*mesh); });
     }
     std::erase_if(_uploaded, [&](const auto& entry) {
         return _frame - entry.second.lastUse > (hasNewLandscape ? 0 : FramesKeptUnused);

@@ -24,7 +24,8 @@ public:
 
 private:
     struct Uploaded {
-        std::shared_ptr<const Mesh> source;
+        /// Weak, so that the library can drop one environment before it builds the next.
+        std::weak_ptr<const Mesh> source;
         std::future<MeshLayout> layout;
         std::unique_ptr<GpuMesh> mesh;
         std::int64_t lastUse = 0, dueFrame = 0;
