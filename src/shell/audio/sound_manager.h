@@ -40,6 +40,7 @@ public:
     static SoundController* PlayMusic(const char* key, Rest&&... rest) = delete;
     template <class... Rest>
     static SoundController* Play(const char* key, Rest&&... rest) = delete;
+    static void SetVolumeLevel(const char* key, float volumeLevelPercent, float fadeSpeed) = delete;
     static void StopSound(const char* key) = delete;
     static void Kill(const char* key) = delete;
 
