@@ -9,6 +9,8 @@ namespace game::audio {
 
 namespace {
 
+using namespace std::string_view_literals;  // a key of a test is no key of the code
+
 class ShellSoundTest : public ServicesTest {
 protected:
     ShellSoundTest() {
@@ -23,7 +25,7 @@ protected:
 TEST_F(ShellSoundTest, MusicSwitchedOffAndOnWithinTheFadePlaysOn) {
     Shared<BoolVariable>("isPlaying").Set(true);
     music.PlayAmbienceSound("ambience_beach");
-    EXPECT_FALSE(SoundManager::PlayMusic("ambience_beach"));
+    EXPECT_FALSE(SoundManager::PlayMusic("ambience_beach"sv));
     isMusicOn.Set(false);
     RunFrames(2);
     isMusicOn.Set(true);
@@ -65,16 +67,16 @@ TEST_F(ShellSoundTest, EveryButtonClicksOnceUnlessItIsSilentOrRefuses) {
 TEST_F(ShellSoundTest, EffectsVaryEndAndObeyTheSetting) {
     int repeats = 0, last = -1;
     for (int i = 0; i < 100; ++i) {
-        const int variant = SoundManager::PlaySoundEffect("footstep")->source->Variant();
+        const int variant = SoundManager::PlaySoundEffect("footstep"sv)->source->Variant();
         repeats += std::exchange(last, variant) == variant;
     }
     EXPECT_LT(repeats, 10);
     RunSeconds(3);
     EXPECT_FALSE(SoundManager::GetSound("footstep"));
 
-    EXPECT_FALSE(SoundManager::PlaySoundEffect("no_such_sound"));
+    EXPECT_FALSE(SoundManager::PlaySoundEffect("no_such_sound"sv));
     Shared<BoolVariable>("isSoundOn").Set(false);
-    EXPECT_FALSE(SoundManager::PlaySoundEffect("footstep"));
+    EXPECT_FALSE(SoundManager::PlaySoundEffect("footstep"sv));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ Routine ChapterManager::TutorialSceneLoad() {
     co_await NextFrame();
     currentWeaponType->Set(CurrentLevelController->WeaponToUse);
     Loading().Hide(LoadingHideDelay);
-    co_await ShowIntroCard("training_date", "training_camp");
+    co_await ShowIntroCard(std::string(TEXT_KEY("training_date")), std::string(TEXT_KEY("training_camp")));
 
     CurrentLevelController->Init();
     levelCreateEvent->Raise(currentMissionIndex->Get());
@@ -133,7 +133,7 @@ Routine ChapterManager::SceneLoad(std::string sceneRef) {
     currentWeaponType->Set(CurrentLevelController->WeaponToUse);
     Loading().Hide(LoadingHideDelay);
     if (currentMissionIndex->Get() == 0 && NewTutorialEnabled->Get()) {
-        co_await ShowIntroCard("normandy_date", "normandy_landing");
+        co_await ShowIntroCard(std::string(TEXT_KEY("normandy_date")), std::string(TEXT_KEY("normandy_landing")));
     }
 
     GlobalBinder::Instance()->maxHeadshotCount->Set(0);
@@ -145,11 +145,11 @@ Routine ChapterManager::SceneLoad(std::string sceneRef) {
 
 Routine ChapterManager::LoadGameScene() {
     if (auto* login = boot::LoginManager::Instance()) co_await login->UnLoadMenuScene();
-    co_await Loading().LoadSceneWithRetry(gameSceneRef, "loading_map", &_gameScene);
+    co_await Loading().LoadSceneWithRetry(gameSceneRef, std::string(TEXT_KEY("loading_map")), &_gameScene);
 }
 
 Routine ChapterManager::DownloadScene(std::string sceneRef) {
-    co_await Loading().LoadSceneWithRetry(sceneRef, "mission_loading", &_chapterScene);
+    co_await Loading().LoadSceneWithRetry(sceneRef, std::string(TEXT_KEY("mission_loading")), &_chapterScene);
 }
 
 Routine ChapterManager::LoadLevelTemplate() {
@@ -158,7 +158,7 @@ Routine ChapterManager::LoadLevelTemplate() {
     if (last != _loadedLevelPath && !CurrentLevelController) ForgetTemplate(last);
     while (true) {
         const LoadHandle load = LoadTemplateAsync(_levelConfig->levelPath);
-        Loading().SetInfo(Translate("mission_starting"));
+        Loading().SetInfo(Translate(TEXT_KEY("mission_starting")));
         co_await load;
         if (load.Status() == LoadStatus::Succeeded) break;
         co_await ui::LoadingPanel::OfferRetry();

@@ -38,7 +38,7 @@ void EnergyStorePage::Describe(Fields& fields) {
 
 void EnergyStorePage::OnCreate() {
     closeButton->onClick.Listen(this, [this] {
-        audio::SoundManager::PlaySoundEffect("ui_click");
+        audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         Hide();
     });
     const auto showVideo = [this] { adsSystem->ShowCustomReward(PlacementID, {this, &EnergyStorePage::OnVideoEnded}); };
@@ -67,7 +67,7 @@ void EnergyStorePage::OnVideoEnded(bool isWatched) {
 }
 
 void EnergyStorePage::OnNotEnoughGold() {
-    ui::LineInfoManager::Show(Translate("not_enough_gold"));
+    ui::LineInfoManager::Show(Translate(TEXT_KEY("not_enough_gold")));
     // The store's own tab has no way to close it, so it must not come to lie over this page and the navigation bar.
     if (auto* open = ui::PanelManager::Find<store::StorePage>(); open && open->IsVisible()) {
         open->SetFocus(store::StorePage::Category::Gold, false);

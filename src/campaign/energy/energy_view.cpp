@@ -74,7 +74,7 @@ void EnergyView::WriteCountdown() {
 }
 
 void EnergyView::OnClick() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     if (!energySystem->hasInfinityEnergy->Get()) ui::PanelManager::Get<EnergyStorePage>()->Show();
 }
 

@@ -70,9 +70,9 @@ void MissionPage::Hide() {
 }
 
 void MissionPage::ButtonPlay() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     if (!energySystem->CanAfford(playEnergyCost->Get())) {
-        ui::LineInfoManager::Show(Translate("not_enough_energy"));
+        ui::LineInfoManager::Show(Translate(TEXT_KEY("not_enough_energy")));
         return PanelManager::Get<energy::EnergyStorePage>()->Show();
     }
     const loadout::UpgradeSuggestion advice = Asset<loadout::UpgradeSuggestionSystem>().CheckUpgradeSuggestion();

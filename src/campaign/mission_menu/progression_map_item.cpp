@@ -56,7 +56,8 @@ void ProgressionMapItem::Fill(float pastValue, float currentValue, float nextVal
 
 void ProgressionMapItem::WriteInfo() {
     lockInfo->SetText(
-        FormatText("{0} {1}", _remainingLevel, Translate(_remainingLevel <= 1 ? "mission_left" : "missions_left")));
+        FormatText("{0} {1}", _remainingLevel,
+                   Translate(_remainingLevel <= 1 ? TEXT_KEY("mission_left") : TEXT_KEY("missions_left"))));
 }
 
 void ProgressionMapItem::Complete() {

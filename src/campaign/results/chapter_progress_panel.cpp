@@ -57,7 +57,7 @@ void ChapterProgressPanel::Init(const chapters::LevelInfo& levelInfo, const chap
 Routine ChapterProgressPanel::Progress() {
     if (!GetObject().IsActive()) co_return;
     co_await Seconds(ProgressDelay);
-    audio::SoundManager::PlaySoundEffect("chest_progress");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("chest_progress"));
     PathItem& finished = *_pathImages.at(_levelInfo.levelIndex);
     finished.SetState(true);
     if (&finished == _pathImages.back()) co_return;

@@ -70,7 +70,7 @@ void LootPage::Hide() {
 Routine LootPage::Present(std::string title, std::vector<LootData> loots, RoutineHandle earlier) {
     if (earlier.IsRunning()) co_await earlier;
     ClearCanvas();
-    audio::SoundManager::PlaySoundEffect("level_bonus");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("level_bonus"));
     SetTitle(std::move(title));
     for (const LootData& loot : loots) {
         std::visit([this](const auto& record) { ShowStep(record); }, loot);
@@ -84,12 +84,12 @@ void LootPage::ShowStep(const MoneyLootData& loot) {
     multipleRewardedButton->GetObject().SetActive(loot.canMultiply);
     if (loot.canMultiply) multipleRewardedButton->StartCheck();
     ShowLoot(*collectButton, *moneyImage, PackIcon("coinCurrencyPacketData", loot.amount),
-             FormatText("{0:n0} {1}", loot.amount, Translate("cash")));
+             FormatText("{0:n0} {1}", loot.amount, Translate(TEXT_KEY("cash"))));
 }
 
 void LootPage::ShowStep(const GoldLootData& loot) {
     ShowLoot(*collectButton, *goldImage, PackIcon("goldProductData", loot.amount),
-             FormatText("{0:n0} {1}", loot.amount, Translate("gold")));
+             FormatText("{0:n0} {1}", loot.amount, Translate(TEXT_KEY("gold"))));
 }
 
 void LootPage::ShowStep(const WeaponLootData& loot) {
@@ -115,11 +115,11 @@ void LootPage::ShowStep(const ConsumableLootData& loot) {
 }
 
 void LootPage::ShowStep(const InfinityEnergyLootData&) {
-    ShowLoot(*collectButton, *infinityEnergyImage, {}, Translate("infinity_energy"));
+    ShowLoot(*collectButton, *infinityEnergyImage, {}, Translate(TEXT_KEY("infinity_energy")));
 }
 
 void LootPage::ShowLoot(Button& button, Image& lootImage, Sprite icon, std::string headerText) {
-    audio::SoundManager::PlaySoundEffect("coin_reward");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("coin_reward"));
     _isCurrentStepDone = false;
     lootName->SetText(std::move(headerText));
     button.GetObject().SetActive(true);

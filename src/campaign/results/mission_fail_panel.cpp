@@ -26,13 +26,13 @@ void MissionFailPanel::Show() {
 }
 
 void MissionFailPanel::RestartButtonClick() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     level_flow::GameManager::Instance()->RestartLevel();
     Hide();
 }
 
 void MissionFailPanel::BackToMenuButtonClick() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     level_flow::GameManager::Instance()->BackToMenu();
     Hide();
 }

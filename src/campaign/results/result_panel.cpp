@@ -115,13 +115,13 @@ void ResultPanel::MultiplyResource(int rewardMultiplier) {
     baseBuildingSystem->baseBuildingCurrency->Add(extra);
     _delayTween = DelayedCall(this, BonusCountDuration, [this, extra] {
                       CountUp(*resourceRewardText, _resourceReward, _resourceReward + extra, BonusCountDuration);
-                      SoundManager::PlaySoundEffect("reward_pop");
+                      SoundManager::PlaySoundEffect(SOUND_KEY("reward_pop"));
                       Fly(*baseResourceFlow, *Counters().baseResourceView, extra);
                   }).RealTime();
 }
 
 Routine ResultPanel::Present() {
-    SoundManager::PlaySoundEffect("mission_complete");
+    SoundManager::PlaySoundEffect(SOUND_KEY("mission_complete"));
     co_await Seconds(Pause);
     co_await chapterPanel->Progress();
     co_await Seconds(LongPause);
@@ -130,13 +130,13 @@ Routine ResultPanel::Present() {
 
     co_await CountResource();
     totalRewardText->SetText(FormatText("{0:n0}", _totalReward));
-    SoundManager::PlaySoundEffect("reward_pop");
+    SoundManager::PlaySoundEffect(SOUND_KEY("reward_pop"));
     co_await Seconds(ShortPause);
     if (_totalReward > 0) {
         Fly(*moneyFlow, *Counters().moneyView, _totalReward);
         co_await While([this] { return moneyFlow->IsEnabled(); });
     }
-    SoundManager::PlaySoundEffect("level_next");
+    SoundManager::PlaySoundEffect(SOUND_KEY("level_next"));
     if (leagueSystem->IsActive()) leagueSystem->CalculateLevelComplete(_totalScore);
 
     if (_totalReward > 0) co_await OfferMultiplier();
@@ -147,7 +147,7 @@ Routine ResultPanel::CountRows() {
     int shown = 0;
     _totalScore = 0;
     for (int index = 0; const Ref<MainRewardItem>& row : mainRewardItems) {
-        SoundManager::PlaySoundEffect("main_reward");
+        SoundManager::PlaySoundEffect(SOUND_KEY("main_reward"));
         const int before = std::exchange(shown, SaturatingAdd(shown, row->GetReward()));
         CountUp(*totalRewardText, before, shown, RowCountDuration);
         if (leagueSystem->IsActive()) CountScore(std::min(index++, LastScoredRow));
@@ -171,7 +171,7 @@ Routine ResultPanel::OfferMultiplier() {
     } else if (cashMultiplierType->Get() == WheelOffer) {
         rewardMultipleWheel->GetObject().SetActive(true);
         rewardMultipleWheel->Show(_totalReward, {this, &ResultPanel::AddWheelReward});
-        SoundManager::PlaySoundEffect("reward_multiplier");
+        SoundManager::PlaySoundEffect(SOUND_KEY("reward_multiplier"));
     } else {
         co_return;
     }
@@ -203,15 +203,15 @@ void ResultPanel::PayVideoBonus(int extra, int coinsWorth) {
     money->Add(extra);
     AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", extra, money->Get(), "cash", "cash_multiplier",
                                             FlowReason::RewardedVideoAd);
-    SoundManager::PlaySoundEffect("level_bonus");
+    SoundManager::PlaySoundEffect(SOUND_KEY("level_bonus"));
     CountUp(*totalRewardText, _totalReward, _totalReward + extra, BonusCountDuration);
-    SoundManager::PlaySoundEffect("reward_pop");
+    SoundManager::PlaySoundEffect(SOUND_KEY("reward_pop"));
     Fly(*moneyFlow, *Counters().moneyView, coinsWorth);
 }
 
 void ResultPanel::ButtonContinue() {
     if (rewardMultipleWheel->WaitingForAds) return;
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     if (cashMultiplierType->Get() == WheelOffer) rewardMultipleWheel->Hide();
     Hide();
 }

@@ -106,7 +106,7 @@ int RewardMultipleWheel::GetTargetIndex() const {
 void RewardMultipleWheel::OnSliderValueChange() {
     const int index = GetTargetIndex();
     if (std::exchange(_previousMultiplyItemIndex, index) == index) return;
-    audio::SoundManager::PlaySoundEffect("spin_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("spin_click"));
     ShowPrize(index);
     for (int i = 0; i < std::ssize(multipleObjects); ++i) {
         Animate(*multipleObjects[i], i == index ? HighlightScale : 1, i == index ? White : _textColors[i],

@@ -103,7 +103,7 @@ Routine LessonGuide::FindEnemy() {
     SweepFinger(FindSweepHeight);
     labelPlate->GetObject().SetActive(true);
     labelPlate->SetAnchoredPosition(AimLabel);
-    tutorialLabel->SetKey("aim_enemy");
+    tutorialLabel->SetKey(TEXT_KEY("aim_enemy"));
 
     co_await PollUntil([] {
         const Object* head = FirstTargetHead();
@@ -123,7 +123,8 @@ Routine LessonGuide::ShootSequence(Lesson lesson) {
 
         ShowAimPhase();
         while (IsIn(action)) {
-            if (lesson == Lesson::Sniper) tutorialLabel->SetKey(isAimOnEnemy->Get() ? "release_shoot" : "aim_enemy");
+            if (lesson == Lesson::Sniper)
+                tutorialLabel->SetKey(isAimOnEnemy->Get() ? TEXT_KEY("release_shoot") : TEXT_KEY("aim_enemy"));
             co_await Seconds(PollSeconds);
         }
     }
@@ -139,13 +140,13 @@ void LessonGuide::ShowHoldPhase(Lesson lesson) {
     MoveFinger(HoldPoint, LiftedScale).OnComplete([this] { LoopHold(); });
     labelPlate->GetObject().SetActive(true);
     TweenAnchoredPosition(this, *labelPlate, HoldLabel, MoveSeconds);
-    tutorialLabel->SetKey(lesson == Lesson::Sniper ? "aim_tutorial" : "hold_shoot");
+    tutorialLabel->SetKey(lesson == Lesson::Sniper ? TEXT_KEY("aim_tutorial") : TEXT_KEY("hold_shoot"));
 }
 
 void LessonGuide::ShowAimPhase() {
     MoveFinger({-SweepReach, AimSweepHeight}, 1).OnComplete([this] { SweepFinger(AimSweepHeight); });
     TweenAnchoredPosition(this, *labelPlate, AimLabel, MoveSeconds);
-    tutorialLabel->SetKey("aim_enemy");
+    tutorialLabel->SetKey(TEXT_KEY("aim_enemy"));
     focusArea->GetObject().SetActive(false);
 }
 

@@ -46,7 +46,7 @@ Routine TutorialPage::WriteSequence(Ref<Text> text, std::string data, float dela
             ++typed;
         } while (ContinuesCharacter(data[typed]));
         text->SetText(data.substr(0, typed));
-        audio::SoundManager::PlaySoundEffect("typewriter");
+        audio::SoundManager::PlaySoundEffect(SOUND_KEY("typewriter"));
     }
 }
 

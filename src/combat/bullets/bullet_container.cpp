@@ -1,5 +1,7 @@
 #include "combat/bullets/bullet_container.h"
 
+#include "platform/services/localization.h"
+
 namespace game::bullets {
 
 using weapons::WeaponType;
@@ -25,6 +27,9 @@ void BulletContainer::Check() const {
         for (const std::string& path : {TracerFor(type), MuzzleFor(type)}) {
             if (!HasTemplate(path)) throw ContentError(Path() + ": there is no template " + path);
         }
+    }
+    for (const std::string& key : {NameKey(), DescriptionKey()}) {
+        if (!bulletKey.empty() && !Use<Localization>().Has(key)) throw ContentError(MissingKey(KeyKind::Text, key));
     }
 }
 

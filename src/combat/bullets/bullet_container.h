@@ -31,7 +31,10 @@ public:
 
     BulletType bulletType = BulletType::Default;
     std::vector<BulletModifier*> modifiers;
-    /// Its texts are this followed by "_name" and "_description".
+    /// Its texts, which the content check asks for: bulletKey followed by "_name" and "_description".
+    std::string NameKey() const { return bulletKey + "_name"; }
+    std::string DescriptionKey() const { return bulletKey + "_description"; }
+
     std::string bulletKey;
     /// A sprite name.
     std::string bulletIcon;

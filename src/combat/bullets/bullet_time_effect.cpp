@@ -128,9 +128,9 @@ Routine BulletTimeEffect::HandleBulletTime() {
     TimeManager::SetTimeScale(BulletTimeScale);
     bulletTimeCamera->GetObject().SetPose(viewPoint, LookRotation(muzzle - viewPoint));
     bulletTimeCamera->SetEnabled(true);
-    audio::SoundManager::PlaySoundEffect("bullet_time");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("bullet_time"));
     if (_gunConfig->weaponType == weapons::WeaponType::Sniper) {
-        audio::SoundManager::PlaySoundEffect("shoot_sniper_1", SlowShotPitch);
+        audio::SoundManager::PlaySoundEffect(SOUND_KEY("shoot_sniper_1"), SlowShotPitch);
         _gunConfig->ValidateMuzzleEffect(bullets.CurrentMuzzleTemplate());
         _gunConfig->PlayMuzzleEffect();
     }

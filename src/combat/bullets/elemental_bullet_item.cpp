@@ -31,8 +31,8 @@ void ElementalBulletItem::Init(const BulletContainer& bullet, Callback<Elemental
     _bullet = &bullet;
     _onClaim = std::move(onClaim);
     _isFree = isFree;
-    bulletNameLabel->SetText(Translate(bullet.bulletKey + "_name"));
-    bulletDescriptionLabel->SetText(Translate(bullet.bulletKey + "_description"));
+    bulletNameLabel->SetText(Translate(bullet.NameKey()));
+    bulletDescriptionLabel->SetText(Translate(bullet.DescriptionKey()));
     bulletImage->sprite = Sprite::Find(bullet.bulletIcon);
     claimButton->SetActive(isFree);
     rewardedButton->GetButton().onClick.Listen(this, &ElementalBulletItem::OnButtonClick);
@@ -45,9 +45,9 @@ void ElementalBulletItem::Init(const BulletContainer& bullet, Callback<Elemental
 }
 
 void ElementalBulletItem::OnButtonClick() {
-    if (_isLocked) return ui::LineInfoManager::Show(Translate("bullet_already_selected"));
+    if (_isLocked) return ui::LineInfoManager::Show(Translate(TEXT_KEY("bullet_already_selected")));
     if (!_isFree) return;
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     SetClaimed();
 }
 
@@ -57,7 +57,7 @@ void ElementalBulletItem::OnVideoEnded(bool wasWatched) {
 }
 
 void ElementalBulletItem::SetClaimed() {
-    audio::SoundManager::PlaySoundEffect("bullet_reward");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("bullet_reward"));
     SetLocked(false);
     claimInfo->SetActive(true);
     _onClaim(this);

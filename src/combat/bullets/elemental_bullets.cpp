@@ -53,7 +53,7 @@ void ElementalFireStatusEffect::Init(const ElementalFireBulletModifier& modifier
     _modifier = &modifier;
     _particle = ShowOnBody(modifier.particle, *this);
     _lastTickTime = Time::PreciseNow();
-    SoundManager::PlaySoundEffect("bullet_ignite");
+    SoundManager::PlaySoundEffect(SOUND_KEY("bullet_ignite"));
     Refresh();
 }
 
@@ -91,7 +91,7 @@ void ElementalIceStatusEffect::Init(const ElementalIceBulletModifier& modifier) 
     _aiController = Get<enemies::EnemyAIController>();
     _pastState = _aiController->State();
     if (Get<DamageReceiver>()->IsAlive()) _aiController->SetState(AIState::Frozen);
-    SoundManager::PlaySoundEffect("bullet_freeze");
+    SoundManager::PlaySoundEffect(SOUND_KEY("bullet_freeze"));
     Refresh();
 }
 
@@ -108,7 +108,7 @@ void ElementalIceStatusEffect::Update() {
             _aiController->SetState(_pastState);
         }
         ShowOnBody(_modifier->iceExplosionParticle, *this);
-        SoundManager::PlaySoundEffect("hit_glass");
+        SoundManager::PlaySoundEffect(SOUND_KEY("hit_glass"));
     }
     if (_particle) _particle->Destroy();
     Destroy();
@@ -130,7 +130,7 @@ void ElementalLightingBulletModifier::Impact(Vec3, DamageReceiver* damageReceive
 void ElementalLightingStatusEffect::Init(const ElementalLightingBulletModifier& modifier) {
     _modifier = &modifier;
     ShowOnBody(modifier.mainParticle, *this);
-    SoundManager::PlaySoundEffect("bullet_arc");
+    SoundManager::PlaySoundEffect(SOUND_KEY("bullet_arc"));
     StartRoutine(Jump());
 }
 
@@ -166,7 +166,7 @@ Routine ElementalLightingStatusEffect::Jump() {
         Object* bolt = Instantiate(_modifier->lineParticle, from, NoRotation);
         TweenMove(bolt, *bolt, HeadOf(*source), _modifier->jumpDuration).OnComplete([bolt] { bolt->Destroy(); });
         ShowOnBody(_modifier->mainParticle, *source);
-        SoundManager::PlaySoundEffect("bullet_arc");
+        SoundManager::PlaySoundEffect(SOUND_KEY("bullet_arc"));
         source->Get<DamageReceiver>()->ElementalHit(_modifier->damage);
     } while (--jumpsLeft != 0);
     Destroy();

@@ -40,12 +40,12 @@ void SpecialBulletUpsellPage::Describe(Fields& fields) {
 void SpecialBulletUpsellPage::OnCreate() {
     for (Button* button : {rvSkipButton.Get(), freeSkipButton.Get(), tapToContinueButton.Get()}) {
         button->onClick.Listen(this, [this] {
-            SoundManager::PlaySoundEffect("ui_click");
+            SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
             Hide();
         });
     }
     collectButton->onClick.Listen(this, [this] {
-        SoundManager::PlaySoundEffect("ui_click");
+        SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         CollectSpecialBullet();
     });
     rewardedButton->Init({this, &SpecialBulletUpsellPage::OnClickRewarded}, "special_bullet");
@@ -56,8 +56,8 @@ void SpecialBulletUpsellPage::Show(BulletType bulletToShow) {
     if (!specialBulletEnabled->Get()) return;
     _bulletToShow = bulletToShow;
     const BulletContainer& bullet = *bulletConfig->GetContainer(bulletToShow);
-    bulletNameLabel->SetText(Translate(bullet.bulletKey + "_name"));
-    bulletDescriptionLabel->SetText(Translate(bullet.bulletKey + "_description"));
+    bulletNameLabel->SetText(Translate(bullet.NameKey()));
+    bulletDescriptionLabel->SetText(Translate(bullet.DescriptionKey()));
     bulletImage->sprite = Sprite::Find(bullet.bulletIcon);
 
     HideOffer();
@@ -66,12 +66,12 @@ void SpecialBulletUpsellPage::Show(BulletType bulletToShow) {
     tapToContinueButton->GetObject().SetActive(false);
     View().Show();
     panelAnimation->SetTrigger("Play");
-    SoundManager::PlaySoundEffect("bullet_reveal");
+    SoundManager::PlaySoundEffect(SOUND_KEY("bullet_reveal"));
 }
 
 void SpecialBulletUpsellPage::OnAnimationEnd() {
-    SoundManager::PlaySoundEffect("level_next");
-    SoundManager::PlaySoundEffect("offer");
+    SoundManager::PlaySoundEffect(SOUND_KEY("level_next"));
+    SoundManager::PlaySoundEffect(SOUND_KEY("offer"));
     bulletDescriptionLabel->GetObject().SetActive(true);
     if (hasSpecialBulletTutorial->Get()) {
         PopIn(collectButton->GetObject());
@@ -94,7 +94,7 @@ void SpecialBulletUpsellPage::OnVideoEnded(bool wasWatched) {
 }
 
 void SpecialBulletUpsellPage::CollectSpecialBullet() {
-    SoundManager::PlaySoundEffect("bullet_reward");
+    SoundManager::PlaySoundEffect(SOUND_KEY("bullet_reward"));
     BulletManager::Instance()->LoadCarriedWeapon(_bulletToShow);
     hasSpecialBulletTutorial->Set(false);
     HideOffer();

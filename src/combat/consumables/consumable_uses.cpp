@@ -34,7 +34,7 @@ private:
         if (!CanThrow()) co_return;
         const Ref<GrenadeController> grenades = GrenadeController::Instance();
         if (!grenades->TryGetTarget()) {
-            ui::LineInfoManager::Show(Translate("no_target"));
+            ui::LineInfoManager::Show(Translate(TEXT_KEY("no_target")));
             co_return;
         }
         consumableButton->consumableAmount->Add(-1);

@@ -103,7 +103,7 @@ void GrenadeController::ThrowGrenade() {
     const std::vector<Vec3> path = CalculatePath(start, target.value_or(_pressTarget));
     if (debugLine && drawGrenadeMovementPath) debugLine->points = path;
 
-    audio::SoundManager::PlaySoundEffect("grenade_throw");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("grenade_throw"));
     _handRestore = DelayedCall(this, HandRestoreDelay, [this] { RestoreHand(); });
     Object* grenade = Instantiate(grenadeTemplate, start, NoRotation, &GetObject());
     grenade->Get<Grenade>()->Init(path, {this, [this] { _isGrenadeActive = false; }});

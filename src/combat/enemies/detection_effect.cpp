@@ -8,7 +8,7 @@
 namespace game::enemies {
 namespace {
 
-constexpr std::string_view TensionSound = "tension";
+constexpr std::string_view TensionSound = SOUND_KEY("tension");
 constexpr Color FillingColor{1, 235 / 255.0F, 4 / 255.0F};
 constexpr Color FullColor{1, 0, 0};
 constexpr float FillDelay = 0.2F;
@@ -64,7 +64,7 @@ void DetectionEffect::OnFull() {
     detectionImage->color = FullColor;
     TweenShakeScale(this, backgroundImage->GetObject(), Vec3(1), ShakeSeconds);
     StopTension();
-    SoundManager::PlaySoundEffect("alarm");
+    SoundManager::PlaySoundEffect(SOUND_KEY("alarm"));
 }
 
 void DetectionEffect::StopTension() {

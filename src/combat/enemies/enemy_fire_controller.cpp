@@ -29,7 +29,7 @@ void EnemyFireController::Strike(const EnemyGunFireInfo& shot, std::span<const R
     shot.Target->DamageReceiver->BulletHit(TruncateToInt(shot.BaseDamage), hit.point, hit.normal, false,
                                            shot.ShootDirection);
     gunConfig->ShowBodyHit(hit.point);
-    audio::SoundManager::PlaySoundEffect("hit");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("hit"));
 }
 
 }  // namespace game::enemies

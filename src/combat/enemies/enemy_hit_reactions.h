@@ -35,9 +35,9 @@ private:
     void OnStart() override;
     void OnHit(const hits::HitInfo& hit);
 
-    SoundKey deadSoundKey{"enemy_dead"};
-    SoundKey headshotSoundKey{"headshot"};
-    SoundKey bodyShotSoundKey{"hit"};
+    SoundKey deadSoundKey{SOUND_KEY("enemy_dead")};
+    SoundKey headshotSoundKey{SOUND_KEY("headshot")};
+    SoundKey bodyShotSoundKey{SOUND_KEY("hit")};
     TemplatePath bulletHitParticle;
 };
 

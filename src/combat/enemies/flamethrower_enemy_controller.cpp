@@ -10,7 +10,7 @@
 namespace game::enemies {
 namespace {
 
-constexpr std::string_view FlameSound = "flame_loop";
+constexpr std::string_view FlameSound = SOUND_KEY("flame_loop");
 constexpr float AimAboveHead = 0.5F;
 
 }  // namespace

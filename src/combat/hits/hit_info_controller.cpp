@@ -75,9 +75,9 @@ void HitInfoBuilder::ShowInfo(const DamageReceiver& receiver, bool isCritical, b
         if (!text.empty()) text += ' ';
         text += Translate(term);
     };
-    if (isCritical) addTerm("critical");
-    if (isPiercing) addTerm("double");
-    if (isHeadShot) addTerm("headshot");
+    if (isCritical) addTerm(TEXT_KEY("critical"));
+    if (isPiercing) addTerm(TEXT_KEY("double"));
+    if (isHeadShot) addTerm(TEXT_KEY("headshot"));
     if (text.empty()) return;
     if (auto* popups = receiver.GetInChildren<HitInfoController>()) popups->ShowHitInfo(std::move(text));
 }

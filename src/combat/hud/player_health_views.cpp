@@ -56,8 +56,8 @@ public:
     }
 
     void Play() {
-        audio::SoundManager::PlaySoundEffect("headshot");
-        audio::SoundManager::PlaySoundEffect("player_hurt");
+        audio::SoundManager::PlaySoundEffect(SOUND_KEY("headshot"));
+        audio::SoundManager::PlaySoundEffect(SOUND_KEY("player_hurt"));
         Stop();
         damagePanel->alpha = 1;
         _fade = TweenFade(this, *damagePanel, 0, FadeDuration).SetEase(Ease::InQuad);

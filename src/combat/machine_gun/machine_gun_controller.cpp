@@ -198,7 +198,7 @@ void MachineGunController::SetFullMagazine() {
 void MachineGunController::ReloadWeapon() {
     if (!_isActive || _reload.IsActive()) return;
     isReloading->Set(true);
-    audio::SoundManager::PlaySoundEffect("player_reload_machinegun");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("player_reload_machinegun"));
     _reload = TweenValue(this, 0.0F, 1, machineGunReloadDuration->Get(), [this](float share) {
                   reloadPercentage->Set(share);
               }).OnComplete([this] { FinishReload(); });

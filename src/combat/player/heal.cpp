@@ -34,7 +34,7 @@ Routine Heal(Component* host, int fromHealth, int toHealth) {
     co_await Seconds(GlowDelay);
 
     const Tween pulse = TweenFade(host, glow->Group(), 0, GlowPulse).SetLoops(Tween::Forever, LoopType::Yoyo);
-    audio::SoundManager::PlaySoundEffect("heal");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("heal"));
     co_await Seconds(HealDuration);
 
     pulse.Kill();

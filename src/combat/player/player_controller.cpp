@@ -213,7 +213,7 @@ Routine PlayerController::KeepFiring() {
 void PlayerController::ReloadWeapon() {
     soldierController->ReloadState();
     const bool isSniper = weaponController->PrimaryWeaponModel()->type == weapons::WeaponType::Sniper;
-    audio::SoundManager::PlaySoundEffect(isSniper ? "player_reload_sniper" : "player_reload_smg");
+    audio::SoundManager::PlaySoundEffect(isSniper ? SOUND_KEY("player_reload_sniper") : SOUND_KEY("player_reload_smg"));
 }
 
 }  // namespace game::player

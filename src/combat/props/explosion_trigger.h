@@ -27,7 +27,7 @@ private:
     void SlowTime() const;
 
     TemplatePath explosionParticle;
-    SoundKey soundKey{"explosion"};
+    SoundKey soundKey{SOUND_KEY("explosion")};
     bool useSlowMo = false;
     /// Game seconds.
     float slowMoDuration = 0.2F;

@@ -34,7 +34,7 @@ private:
     Color explosiveColor;
     Ref<ParticleEmitter> fireParticle;
     Ref<ExplosionTrigger> explosionTrigger;
-    SoundKey soundKey{"hit"};
+    SoundKey soundKey{SOUND_KEY("hit")};
     TemplatePath hitParticleTemplate;
     int _baseHealth = 0;
     bool _isStartFire = false, _isExploded = false;

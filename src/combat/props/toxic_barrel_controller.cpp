@@ -49,7 +49,7 @@ void ToxicBarrelController::ReceiveHit(const hits::HitInfo& hit) {
 }
 
 Routine ToxicBarrelController::Release() {
-    audio::SoundManager::PlaySoundEffect("gas_burst");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("gas_burst"));
     gassParicle->Play();
     TweenValue(this, 0.0F, 1, achiveMaxRadiusDuration, [this](float share) { Grow(Clamp01(share)); });
     if (meshRenderer) {

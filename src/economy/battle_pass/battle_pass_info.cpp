@@ -29,7 +29,7 @@ private:
         playerPathButton->onClick.Listen(this, [] {
             ui::PanelManager::Get<ui::NavigationBarView>()->Hide();
             ui::PanelManager::Get<BattlePassPage>()->Show(false);
-            audio::SoundManager::PlaySoundEffect("ui_click");
+            audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         });
         levelText->SetText(std::to_string(battlePassSystem->passLevel->Get()));
         ShowCount(battlePassSystem->claimableTaskCount->Get());
@@ -39,7 +39,7 @@ private:
 
     void ShowCount(int count) {
         missionCompleteInfo->SetActive(count > 0);
-        claimableTaskCountText->SetText(FormatText("{0} :{1}", Translate("mission_completed"), count));
+        claimableTaskCountText->SetText(FormatText("{0} :{1}", Translate(TEXT_KEY("mission_completed")), count));
     }
 
     BattlePassSystem* battlePassSystem = nullptr;

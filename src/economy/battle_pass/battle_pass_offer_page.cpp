@@ -27,7 +27,7 @@ void BattlePassOfferPage::OnCreate() {
 void BattlePassOfferPage::Show(std::string seasonName, bool openWithButton) {
     View().Show();
     seasonNameText->SetText(std::move(seasonName));
-    skipButtonText->SetKey(openWithButton ? "close" : "skip");
+    skipButtonText->SetKey(openWithButton ? TEXT_KEY("close") : TEXT_KEY("skip"));
     StopAllRoutines();
     StartRoutine(ShowLines());
 }
@@ -47,7 +47,7 @@ Routine BattlePassOfferPage::ShowLines() {
 }
 
 void BattlePassOfferPage::Take() {
-    audio::SoundManager::PlaySoundEffect("coin_reward");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("coin_reward"));
     battlePassSystem->hasPremiumPass->Set(true);
     battlePassSystem->SaveData(true);
     Hide();

@@ -62,13 +62,13 @@ void PassRewardItem::OnClick() {
 void PassRewardItem::Collect() {
     StepData()->IsCollected(RewardPathType) = true;
     battlePassSystem->SaveData(true);
-    audio::SoundManager::PlaySoundEffect("reward_pop");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("reward_pop"));
     Refresh();
 }
 
 void PassRewardItem::Fail() {
-    if (ItemState() == State::Collected) return LineInfoManager::Show(Translate("reward_collected"));
-    if (!StepData()) LineInfoManager::Show(Translate("level_error"));
+    if (ItemState() == State::Collected) return LineInfoManager::Show(Translate(TEXT_KEY("reward_collected")));
+    if (!StepData()) LineInfoManager::Show(Translate(TEXT_KEY("level_error")));
     if (clickFailEvent) clickFailEvent->Raise();
 }
 

@@ -53,14 +53,14 @@ public:
 
 private:
     bool IsMedkit() const { return _model.type == RewardModel::Type::Medkit; }
-    std::string Key() const { return IsMedkit() ? "medkit" : "grenade"; }
+    std::string Key() const { return std::string(IsMedkit() ? TEXT_KEY("medkit") : TEXT_KEY("grenade")); }
 };
 
 class NoAdsRewardView final : public RewardView {
 public:
     using RewardView::RewardView;
     Sprite Icon() const override { return Sprite::Find("icons/no_ads"); }
-    std::string Info() const override { return Translate("remove_ads"); }
+    std::string Info() const override { return Translate(TEXT_KEY("remove_ads")); }
     void Grant(Object&) const override { Shared<BoolVariable>("hasNoAds").Set(true); }
 };
 
@@ -73,7 +73,7 @@ public:
     void Grant(Object&) const override {
         auto& weaponSystem = Asset<WeaponSystem>();
         if (weaponSystem.GetWeaponInfo(_model.weaponKey)) {
-            return ui::LineInfoManager::Show(Translate("you_have_this_weapon"));
+            return ui::LineInfoManager::Show(Translate(TEXT_KEY("you_have_this_weapon")));
         }
         weaponSystem.AddWeapon(_model.weaponKey);
         ShowLoot(results::WeaponLootData{_model.weaponKey});

@@ -34,7 +34,7 @@ void BigPrizePanel::Init(const ChestRoomRewardResult& rewardResult) {
 void BigPrizePanel::Show() {
     constexpr float PopScale = 1.5F, PopDuration = 0.4F, SettleDuration = 0.2F;
     View().Show();
-    audio::SoundManager::PlaySoundEffect("coin_reward");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("coin_reward"));
     rewardSection->SetLocalScale(0);
     ui::TweenPop(this, *rewardSection, PopScale, PopDuration, SettleDuration);
 }
@@ -45,7 +45,7 @@ void BigPrizePanel::EquipWeapon() {
 }
 
 void BigPrizePanel::Hide() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     bigPrizeFoundEvent->Remove(this);
     View().Hide();
 }

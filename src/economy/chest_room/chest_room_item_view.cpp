@@ -62,7 +62,7 @@ void ChestRoomItemView::SetClosed() {
 }
 
 void ChestRoomItemView::Show() {
-    SoundManager::PlaySoundEffect("reward_pop");
+    SoundManager::PlaySoundEffect(SOUND_KEY("reward_pop"));
     chestClosedObject->SetActive(true);
     chestOpenObject->SetActive(false);
     ui::TweenPop(this, *contentParent, PopScale, 0.3F, 0.15F);
@@ -76,7 +76,7 @@ void ChestRoomItemView::PlayIdleAnimation() {
     _idleAnimationSequence = Sequence(this)
                                  .Append(tilt(ShakeAngle, 0.2F))
                                  .AppendCallback([this] {
-                                     if (ShouldPlaySFX) SoundManager::PlaySoundEffect("chest_shake");
+                                     if (ShouldPlaySFX) SoundManager::PlaySoundEffect(SOUND_KEY("chest_shake"));
                                  })
                                  .Append(tilt(ShakeBackAngle, 0.15F))
                                  .Append(tilt(0, 0.1F))
@@ -91,11 +91,12 @@ void ChestRoomItemView::UpdateMultiplierView() {
 }
 
 void ChestRoomItemView::OnPointerDown() {
-    if (IsOpen) return ui::LineInfoManager::Show(Translate("chest_already_open"));
-    if (chestRoomSystem->playerKeyAmount->Get() <= 0) return ui::LineInfoManager::Show(Translate("no_keys_left"));
+    if (IsOpen) return ui::LineInfoManager::Show(Translate(TEXT_KEY("chest_already_open")));
+    if (chestRoomSystem->playerKeyAmount->Get() <= 0)
+        return ui::LineInfoManager::Show(Translate(TEXT_KEY("no_keys_left")));
 
-    SoundManager::PlaySoundEffect("chest_open");
-    SoundManager::PlaySoundEffect("chest_room_loot");
+    SoundManager::PlaySoundEffect(SOUND_KEY("chest_open"));
+    SoundManager::PlaySoundEffect(SOUND_KEY("chest_room_loot"));
     chestClosedObject->SetActive(false);
     chestOpenObject->SetActive(true);
     IsOpen = true;

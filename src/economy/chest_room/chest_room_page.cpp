@@ -23,7 +23,7 @@ constexpr float PopScale = 1.2F, PopDuration = 0.3F, SettleDuration = 0.15F;
 constexpr float SoundDelay = 0.35F, PrizeDelay = 0.15F, PrizePopDuration = 0.4F, PrizeSettleDuration = 0.2F;
 constexpr float ChestInterval = 0.1F;
 /// By reward type.
-constexpr std::array RewardNameKeys{"money", "gold", "medkit", "grenade"};
+constexpr std::array RewardNameKeys{TEXT_KEY("money"), TEXT_KEY("gold"), TEXT_KEY("medkit"), TEXT_KEY("grenade")};
 
 void PopIn(const Owner* owner, Object& object) {
     ui::TweenPop(owner, object, PopScale, PopDuration, SettleDuration);
@@ -87,7 +87,7 @@ Routine ChestRoomPage::Present() {
     bestPrizeAnnounceParticle->Play();
     co_await Seconds(SoundDelay);
 
-    audio::SoundManager::PlaySoundEffect("reward_multiplier");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("reward_multiplier"));
     co_await Seconds(PrizeDelay);
     ui::TweenPop(this, *bigPrizeSection, PopScale, PrizePopDuration, PrizeSettleDuration);
     co_await Seconds(PrizePopDuration);
@@ -105,7 +105,7 @@ void ChestRoomPage::SetBigPrizeInfo() {
     if (prize.RewardType == RewardType::Special) {
         bigPrizeIcon->sprite = prize.Icon;
         bigPrizePanel->Init(prize);
-        bigPrizeDescriptionLabel->SetKey("free_weapon");
+        bigPrizeDescriptionLabel->SetKey(TEXT_KEY("free_weapon"));
     } else {
         const std::string name = Translate(RewardNameKeys.at(static_cast<std::size_t>(prize.RewardType)));
         bigPrizeDescriptionLabel->SetText(FormatText("{0}x {1}", prize.Amount, name));
@@ -140,7 +140,7 @@ void ChestRoomPage::OnKeyAmountChanged(int keys) {
 }
 
 void ChestRoomPage::Hide() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     View().Hide();
     for (ChestRoomItemView* chest : _chests) chest->SetClosed();
 }

@@ -33,8 +33,9 @@ private:
     }
 
     void OnClickButton() {
-        audio::SoundManager::PlaySoundEffect("ui_click");
-        if (!chestRoomSystem->IsEnoughKeyCollected()) return ui::LineInfoManager::Show(Translate("need_more_keys"));
+        audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
+        if (!chestRoomSystem->IsEnoughKeyCollected())
+            return ui::LineInfoManager::Show(Translate(TEXT_KEY("need_more_keys")));
         StartRoutine(ChestRoomPage::VisitIfDue());
     }
 

@@ -55,7 +55,7 @@ void ChestModel::Describe(Fields& fields) {
 
 std::string ChestModel::CardAmountText() const {
     constexpr std::string_view Placeholder = "{x}";
-    std::string text = Translate("card_amount_info");
+    std::string text = Translate(TEXT_KEY("card_amount_info"));
     const std::size_t place = text.find(Placeholder);
     return place == std::string::npos ? text : text.replace(place, Placeholder.size(), std::to_string(cardCount));
 }

@@ -117,7 +117,7 @@ IChestRewardView* ChestPage::GenerateRewardView(std::shared_ptr<IChestRewardData
     view->Init(std::move(data), canDouble);
     view->GetObject().SetLocalScale(CardStartScale);
     TweenScale(view, view->GetObject(), 1, CardPopSeconds).SetEase(Ease::OutBounce);
-    audio::SoundManager::PlaySoundEffect("chest_item_collect");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("chest_item_collect"));
     return view;
 }
 

@@ -14,6 +14,11 @@ struct IChestRewardData {
     virtual RewardType Type() const = 0;
 };
 
+/// The currencies that a chest gives, in this order.
+inline constexpr std::array ChestCurrencies{CurrencyType::Money, CurrencyType::Gold, CurrencyType::BaseResource};
+/// The name of one on its card, "chest_currency_money"; the content check asks for each of ChestCurrencies.
+std::string ChestCurrencyNameKey(CurrencyType type);
+
 struct CurrencyRewardData final : IChestRewardData {
     RewardType Type() const override { return RewardType::Currency; }
 

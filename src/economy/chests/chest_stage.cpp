@@ -25,11 +25,11 @@ void ChestDropListener::OnCreate() {
 }
 
 void ChestDropListener::OnChestDrop() {
-    audio::SoundManager::PlaySoundEffect("chest_drop");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("chest_drop"));
 }
 
 void ChestDropListener::OnChestOpen() {
-    audio::SoundManager::PlaySoundEffect("chest_open");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("chest_open"));
 }
 
 void ChestStage::Describe(Fields& fields) {

@@ -27,9 +27,9 @@ void AddOne(std::vector<ConsumableCardInfo>& cards, std::string_view key) {
 }
 
 std::array<std::pair<CurrencyType, int>, 3> CurrenciesOf(const ChestInfo& chest) {
-    return {{{CurrencyType::Money, chest.money},
-             {CurrencyType::Gold, chest.gold},
-             {CurrencyType::BaseResource, chest.baseResource}}};
+    return {{{ChestCurrencies[0], chest.money},
+             {ChestCurrencies[1], chest.gold},
+             {ChestCurrencies[2], chest.baseResource}}};
 }
 
 template <class Record, class ItemSystem>

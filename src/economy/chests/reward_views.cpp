@@ -2,6 +2,7 @@
 
 #include "combat/consumables/consumable_system.h"
 #include "economy/chests/chest_system.h"
+#include "platform/assets/content.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "roster/widgets/card_progress_bar.h"
@@ -28,7 +29,25 @@ int DoubleAmount(int& amount) {
     return std::exchange(amount, SaturatingAdd(amount, amount));
 }
 
+/// The lower-case name of the enumerator, "baseresource".
+std::string LowerName(CurrencyType type) {
+    std::string name(EnumName(type));
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name;
+}
+
 }  // namespace
+
+std::string ChestCurrencyNameKey(CurrencyType type) {
+    return "chest_currency_" + LowerName(type);
+}
+
+CONTENT_CHECK(ChestCurrencyNames) {
+    for (const CurrencyType type : ChestCurrencies) {
+        const std::string key = ChestCurrencyNameKey(type);
+        if (!Use<Localization>().Has(key)) report.Add(MissingKey(KeyKind::Text, key));
+    }
+}
 
 void DoubleRewardView::Describe(Fields& fields) {
     fields.Shared("adsSystem", adsSystem);
@@ -80,10 +99,8 @@ void IChestRewardView::OnDoubled() {
 
 void ChestCurrencyRewardItemView::Fill() {
     const auto& data = Data<CurrencyRewardData>();
-    std::string name(EnumName(data.currencyType));
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    iconImage->sprite = Sprite::Find(name);
-    nameText->SetKey("chest_currency_" + name);
+    iconImage->sprite = Sprite::Find(LowerName(data.currencyType));
+    nameText->SetKey(ChestCurrencyNameKey(data.currencyType));
     amountText->SetText(std::to_string(data.amount));
 }
 

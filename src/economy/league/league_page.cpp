@@ -87,7 +87,7 @@ void LeaguePage::CreateItems() {
         cell->Get<LeagueItem>()->Init(league, isSelf);
         if (isSelf) _selfLeague = cell;
     }
-    leagueNameText->SetKey(fmt::format("rank{}", leagueSystem->currentLeagueID->Get() + 1));
+    leagueNameText->SetKey(LeagueSystem::NameKey(leagueSystem->currentLeagueID->Get()));
 }
 
 void LeaguePage::RefreshSelf() {
@@ -105,7 +105,7 @@ Routine LeaguePage::Focus() {
 
 Routine LeaguePage::CountDown() {
     for (;;) {
-        leagueEndTimerText->SetText(Translate("time_left") + " " +
+        leagueEndTimerText->SetText(Translate(TEXT_KEY("time_left")) + " " +
                                     ui::TimeSpanFunctions::GetTimeText(leagueSystem->RemainingTime()));
         co_await Seconds(1);
     }

@@ -64,7 +64,7 @@ Routine LeagueProgressionPage::Climb(Ref<LeagueRankItem> self, int oldRank, int 
     TweenSize(this, *swapItem, {rowSize.x, 0}, LiftDuration).SetEase(Ease::Linear);
     co_await Seconds(LiftDuration);
 
-    audio::SoundManager::PlaySoundEffect("chest_progress");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("chest_progress"));
     TweenMove(this, row, endPosition, MoveDuration);
     TweenValue(this, oldRank, newRank, MoveDuration, [self](int rank) { self->SetRank(rank); });
     co_await Focus::LerpToScrollPositionCoroutine(*scrollRect, endScroll, ScrollSpeed);
@@ -76,7 +76,7 @@ Routine LeagueProgressionPage::Climb(Ref<LeagueRankItem> self, int oldRank, int 
     });
     co_await Seconds(LiftDuration);
 
-    audio::SoundManager::PlaySoundEffect("reward_pop");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("reward_pop"));
     gap.SetParent(swapItemParent);
     row.SetParent(rankItemParent);
     row.SetSiblingIndex(newRank - 1);

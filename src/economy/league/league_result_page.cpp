@@ -19,8 +19,8 @@ namespace {
 using ui::PanelManager;
 
 /// Both by rank type.
-constexpr std::array HeaderKeys{"result_remaining", "result_winner", "result_champion"};
-constexpr std::array RewardKeys{"participant_reward", "winner_reward", "champion_reward"};
+constexpr std::array HeaderKeys{TEXT_KEY("result_remaining"), TEXT_KEY("result_winner"), TEXT_KEY("result_champion")};
+constexpr std::array RewardKeys{TEXT_KEY("participant_reward"), TEXT_KEY("winner_reward"), TEXT_KEY("champion_reward")};
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void LeagueResultPage::Show() {
     const SeasonInfo info = leagueSystem->LastSeasonInfo.value_or(SeasonInfo{});
     const LeagueRankType type = RankTypeOf(info.rank);
     headerText->SetKey(HeaderKeys.at(static_cast<std::size_t>(type)));
-    leagueNameText->SetKey(fmt::format("rank{}", leagueSystem->currentLeagueID->Get() + 1));
+    leagueNameText->SetKey(LeagueSystem::NameKey(leagueSystem->currentLeagueID->Get()));
     leagueIcon->sprite = leagueSystem->GetCurrentLeague().leagueIcon;
 
     _chestKey = leagueSystem->ChestKeyOf(type);
@@ -72,7 +72,7 @@ Routine LeagueResultPage::Claim() {
 
     results::LootData loot = results::GoldLootData{played.rewardAmount};
     if (played.rewardType == CurrencyType::Money) loot = results::MoneyLootData{played.rewardAmount};
-    co_await PanelManager::Get<results::LootPage>()->ShowLootCoroutine(Translate("league_reward"), {loot});
+    co_await PanelManager::Get<results::LootPage>()->ShowLootCoroutine(Translate(TEXT_KEY("league_reward")), {loot});
 
     View().Hide(false);
     PanelManager::Get<chests::ChestPage>()->Show(chest, {this, &LeagueResultPage::Finish});

@@ -1,6 +1,7 @@
 #include "economy/league/league_system.h"
 
 #include "economy/profile/profile_view.h"
+#include "platform/services/localization.h"
 #include "shell/remote_config/dvr.h"
 #include "shell/save/records.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
@@ -57,10 +58,17 @@ void LeagueSystem::Describe(Fields& fields) {
     fields.Require("botGameCurve", botGameCurve);
 }
 
+std::string LeagueSystem::NameKey(int id) {
+    return fmt::format("rank{}", id + 1);
+}
+
 void LeagueSystem::Check() const {
     if (leagues.empty() || userAvatars.empty()) throw ContentError("expected a league and an avatar");
     if (Count(userNames) < botCount) throw ContentError("expected a name for every rival");
     if (leagueDurationHour < HoursInDay) throw ContentError("a season of under a day could end before it begins");
+    for (int id = 0; id < Count(leagues); ++id) {
+        if (!Use<Localization>().Has(NameKey(id))) throw ContentError(MissingKey(KeyKind::Text, NameKey(id)));
+    }
 }
 
 void LeagueSystem::LoadData() {

@@ -31,6 +31,8 @@ public:
 
     const LeagueData& GetCurrentLeague() const { return GetLeague(currentLeagueID->Get()); }
     const LeagueData& GetLeague(int id) const { return leagues.at(static_cast<std::size_t>(id)); }
+    /// "rank1" for the first league; checked for every league.
+    static std::string NameKey(int id);
     /// No picture for an id out of range.
     Sprite Avatar(int id) const;
     const std::string& ChestKeyOf(LeagueRankType type) const;

@@ -58,16 +58,16 @@ void OfferPage::Show(const std::string& offerKey, bool withCloseButton) {
     _isPassed = !_offer;
     if (!_offer) return;
 
-    audio::SoundManager::PlaySoundEffect("offer");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("offer"));
     offerItem->Show(*_offer, {this, &OfferPage::Take});
     packNameLabel->SetKey(_offer->NameKey());
-    missedButtonText->SetKey(withCloseButton ? "close" : "skip");
+    missedButtonText->SetKey(withCloseButton ? TEXT_KEY("close") : TEXT_KEY("skip"));
     GetObject().SetAsLastSibling();
     View().Show();
 }
 
 void OfferPage::Hide(bool autoDestroy) {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     offerItem->Hide();
     View().Hide(autoDestroy);
 }

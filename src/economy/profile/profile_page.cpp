@@ -40,7 +40,7 @@ void ProfilePage::Show() {
 }
 
 void ProfilePage::Hide() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     View().Hide();
 }
 
@@ -50,7 +50,7 @@ void ProfilePage::OnAvatarChanged(int id) {
 
 void ProfilePage::OnChooseAvatarClicked() {
     ui::PanelManager::Get<ProfileAvatarPage>()->Show();
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 }  // namespace game::profile

@@ -33,7 +33,7 @@ void NoAdsProductItem::SetOwned() {
     ownedMarker->SetActive(true);
     takeButton->SetInteractable(false);
     takeButton->Get<Shine>()->Stop();
-    priceText->SetKey("purchased");
+    priceText->SetKey(TEXT_KEY("purchased"));
 }
 
 void NoAdsOfferPage::Describe(Fields& fields) {
@@ -56,7 +56,7 @@ void NoAdsOfferPage::OnCreate() {
 void NoAdsOfferPage::Show(bool openWithButton) {
     GetObject().SetAsLastSibling();
     View().Show();
-    skipButtonText->SetKey(openWithButton ? "close" : "skip");
+    skipButtonText->SetKey(openWithButton ? TEXT_KEY("close") : TEXT_KEY("skip"));
 }
 
 }  // namespace game::store

@@ -42,7 +42,7 @@ void ProductItem::SellForGold(int price, const std::string& itemID, const Callba
                                                            analytics::FlowReason::Other);
         onBought();
     };
-    const auto onNotEnough = [] { ui::LineInfoManager::Show(Translate("not_enough_gold")); };
+    const auto onNotEnough = [] { ui::LineInfoManager::Show(Translate(TEXT_KEY("not_enough_gold"))); };
     Get<ui::PurchaseButton>()->Init(price, {this, onPaid}, {this, onNotEnough});
 }
 

@@ -109,7 +109,7 @@ void CurrencyRewardedItem::Claim() {
 Routine CurrencyRewardedItem::Celebrate() {
     co_await NextFrame();
     co_await CelebrateCurrency(*this, _flow, _type, currencyRewardAmount->Get(),
-                               Translate(_type == CurrencyType::Gold ? "free_gold" : "free_cash"));
+                               Translate(_type == CurrencyType::Gold ? TEXT_KEY("free_gold") : TEXT_KEY("free_cash")));
 }
 
 DateTime& CurrencyRewardedItem::ReadyTime() const {

@@ -26,7 +26,7 @@ namespace {
 
 constexpr float NavigationBarRoom = 300;
 constexpr std::string_view FreeCrateKey = "SmallCrate";
-constexpr std::string_view FreeConsumableKey = "grenade";
+constexpr std::string_view FreeConsumableKey = TEXT_KEY("grenade");  // also its text and its sprite
 constexpr int FreeConsumableAmount = 3;
 
 Object* NavigationBar() {
@@ -95,7 +95,7 @@ void StorePage::OnCreate() {
         if (tab == static_cast<int>(NavigationBarView::Tab::Mission)) Hide();
     });
     backButton->onClick.Listen(this, [this] {
-        audio::SoundManager::PlaySoundEffect("ui_click");
+        audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         Hide();
     });
 }

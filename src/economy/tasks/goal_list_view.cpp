@@ -42,7 +42,7 @@ void GoalListView::MatchRows() {
 
 void GoalListView::OnRowClaimed(GoalRow* row, bool isDouble) {
     if (!_board->CanClaim(row->Data)) return;
-    audio::SoundManager::PlaySoundEffect("reward_pop");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("reward_pop"));
     expFlow->GetObject().SetPosition(row->GetObject().Position());
     expFlow->Flow();
     OnClaimed.Raise(row->Data, isDouble);

@@ -36,7 +36,7 @@ void GoalRow::Init(Goal& shown, Claim onClaimed) {
     if (shown.Model) ShowModel(*shown.Model);
 
     collectButton->onClick.Listen(this, [this] {
-        audio::SoundManager::PlaySoundEffect("ui_click");
+        audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         _onClaimed(this, false);
     });
     doubleCollectButton->Init({this, &GoalRow::OnDoubleCollectClicked}, "task_double_reward");
@@ -62,7 +62,7 @@ void GoalRow::UpdateData() {
     Rect::Of(GetObject()).SetHeight(isComplete ? completeHeight : openHeight);
     if (isComplete) {
         doubleCollectButton->StartCheck();
-        progressText->SetKey("completed");
+        progressText->SetKey(TEXT_KEY("completed"));
     } else {
         progressText->SetText(FormatText("{0}/{1}", Data->Data.currentValue, Data->Data.targetValue));
     }
@@ -73,7 +73,7 @@ void GoalRow::Hide() {
 }
 
 void GoalRow::OnDoubleCollectClicked() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     adsSystem->ShowCustomReward(doubleCollectButton->PlacementID(), {this, [this](bool isWatched) {
                                                                          if (isWatched) _onClaimed(this, true);
                                                                      }});

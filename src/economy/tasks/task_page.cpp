@@ -27,7 +27,7 @@ void TaskPage::Describe(Fields& fields) {
 
 void TaskPage::OnCreate() {
     backButton->onClick.Listen(this, [this] {
-        SoundManager::PlaySoundEffect("ui_click");
+        SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         Hide();
     });
     taskList->OnClaimed.Listen(this, &TaskPage::OnTaskClaimed);
@@ -54,7 +54,7 @@ void TaskPage::OnTaskClaimed(Goal* task, bool isDouble) {
 }
 
 void TaskPage::OnCollected(int slot) {
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     const std::string chestKey = taskSystem->progressionDataList.at(static_cast<std::size_t>(slot)).chestKey;
     if (taskSystem->CollectProgressionReward(slot)) rewardPathView->Clear();
     Hide();

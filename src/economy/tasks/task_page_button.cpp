@@ -18,7 +18,7 @@ private:
     void OnCreate() override {
         if (!taskSystem->IsEnabled()) return GetObject().SetActive(false);
         Get<Button>()->onClick.Listen(this, [] {
-            audio::SoundManager::PlaySoundEffect("ui_click");
+            audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
             ui::PanelManager::Get<TaskPage>()->Show();
         });
         for (Signal<>* change : {&taskSystem->onTaskCompleted, &taskSystem->onRewardClaim,

@@ -85,6 +85,9 @@ CONTENT_CHECK(Sounds) {
             report.Try([&] { FindSound(path.substr(folder.size() + 1)); });
         }
     }
+    for (std::string& problem : MissingCodeKeys(KeyKind::Sound, [](std::string_view key) { return FindSound(key); })) {
+        report.Add(std::move(problem));
+    }
 }
 
 }  // namespace platform

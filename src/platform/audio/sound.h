@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/code_keys.h"
 #include "platform/core/module.h"
 
 namespace platform {
@@ -53,6 +54,9 @@ inline const Sound* FindSound(std::string_view key) {
 
 /// A field that names a sound, checked when it is read. It may be empty.
 struct SoundKey : std::string {
+    SoundKey() = default;
+    explicit SoundKey(std::string_view key) : std::string(key) {}
+    SoundKey(const char* key) = delete;  // a default written in the code goes through SOUND_KEY
     using std::string::operator=;
 };
 void Read(const Node& node, SoundKey& key);

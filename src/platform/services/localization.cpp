@@ -118,6 +118,8 @@ void Read(const Node& node, TextKey& key) {
 
 CONTENT_CHECK(Texts) {
     report.Try([&] { Use<Localization>().Check(report); });
+    const auto has = [](std::string_view key) { return Use<Localization>().Has(key); };
+    for (std::string& problem : MissingCodeKeys(KeyKind::Text, has)) report.Add(std::move(problem));
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/code_keys.h"
 #include "platform/core/module.h"
 #include "platform/core/signal.h"
 #include "platform/services/text_format.h"
@@ -64,14 +65,20 @@ std::string FormatText(std::string_view format, const Args&... args) {
     return FillPlaceholders(format, arguments, Use<Localization>().Numbers());
 }
 
-/// `Translate("level_number", 3)`. Without arguments, placeholders stay as they are.
+/// `Translate(TEXT_KEY("level_number"), 3)`. Without arguments, placeholders stay as they are.
 template <class... Args>
 std::string Translate(std::string_view key, const Args&... args) {
     return FormatText(Use<Localization>().Text(key), args...);
 }
+/// A key written in the code goes through TEXT_KEY, so that the content check sees it.
+template <class... Args>
+std::string Translate(const char* key, const Args&... args) = delete;
 
 /// A field that names a text, checked when it is read. It may be empty.
 struct TextKey : std::string {
+    TextKey() = default;
+    explicit TextKey(std::string_view key) : std::string(key) {}
+    TextKey(const char* key) = delete;  // a default written in the code goes through TEXT_KEY
     using std::string::operator=;
 };
 void Read(const Node& node, TextKey& key);

@@ -54,9 +54,9 @@ void Text::SetText(std::string text) {
     _block.reset();
 }
 
-void Text::SetKey(std::string key) {
+void Text::SetKey(std::string_view key) {
     SetText({});
-    _key = std::move(key);
+    _key = key;
     _language.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/code_keys.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text/text_style.h"
 
@@ -27,8 +28,9 @@ public:
     const std::string& GetText() const;
     /// Shown as it is, until the next call.
     void SetText(std::string text);
-    /// Shows the translation, and follows changes of the language.
-    void SetKey(std::string key);
+    /// Shows the translation, and follows changes of the language. A key written here goes through TEXT_KEY.
+    void SetKey(std::string_view key);
+    void SetKey(const char* key) = delete;
     /// Without its tags.
     std::string PlainText() const;
 

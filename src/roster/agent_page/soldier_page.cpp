@@ -83,7 +83,7 @@ void SoldierPage::CreateItems() {
         SoldierUIItem* item = AgentItems.emplace_back(Instantiate<SoldierUIItem>(cellTemplate, parent));
         item->GetObject().SetAsFirstSibling();
         item->Init(model.key, {this, [this](const std::string& key) {
-                                   SoundManager::PlaySoundEffect("weapon_select");
+                                   SoundManager::PlaySoundEffect(SOUND_KEY("weapon_select"));
                                    ItemSelected(key, true);
                                }});
     }
@@ -122,7 +122,7 @@ void SoldierPage::ShowAction() {
     buttonOffer->GetObject().SetActive(isOffer);
     buyButton->GetObject().SetActive(!owned && !isOffer);
     buyButton->Init(soldierSystem->GetModel(SelectedItemKey).price, {this, &SoldierPage::BuySoldier},
-                    {this, [] { ui::LineInfoManager::Show(Translate("not_enough_gold")); }});
+                    {this, [] { ui::LineInfoManager::Show(Translate(TEXT_KEY("not_enough_gold"))); }});
 
     if (isEquipped) {
         soldierUpgradeView->Init(SelectedItemKey, {this, [this] { ItemSelected(SelectedItemKey, true); }});
@@ -135,7 +135,7 @@ void SoldierPage::ShowAction() {
 void SoldierPage::Equip(std::string key) {
     soldierSystem->EquipAgent(*soldierSystem->currentSoldierKey, key);
     ItemSelected(std::move(key), true);
-    SoundManager::PlaySoundEffect("weapon_select");
+    SoundManager::PlaySoundEffect(SOUND_KEY("weapon_select"));
 }
 
 void SoldierPage::BuySoldier() {
@@ -144,7 +144,7 @@ void SoldierPage::BuySoldier() {
 }
 
 void SoldierPage::OnButtonOfferClicked() {
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     StartRoutine(VisitOffer());
 }
 

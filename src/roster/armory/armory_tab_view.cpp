@@ -127,7 +127,7 @@ void ArmoryTabView::UpdateTabUpgradeInfo() {
 }
 
 void ArmoryTabView::ItemSelected(std::string key, bool statAnimation) {
-    SoundManager::PlaySoundEffect("weapon_select");
+    SoundManager::PlaySoundEffect(SOUND_KEY("weapon_select"));
     if (key == SelectedWeaponKey) return;
 
     SelectedWeaponKey = std::move(key);
@@ -173,7 +173,7 @@ void ArmoryTabView::ShowAction() {
 void ArmoryTabView::Equip() {
     weaponSystem->EquipWeapon(SelectedWeaponKey);
     UpdateState();
-    SoundManager::PlaySoundEffect("weapon_select");
+    SoundManager::PlaySoundEffect(SOUND_KEY("weapon_select"));
 }
 
 void ArmoryTabView::BuyWeapon() {
@@ -197,7 +197,7 @@ void ArmoryTabView::UpgradeCompleted() {
 }
 
 void ArmoryTabView::OnButtonOfferClicked() {
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     const offers::OfferData* offer = offerSystem->FindLiveWeaponOffer(SelectedWeaponKey);
     if (!offer) return UpdateState();
     offers::OfferPage::Open(offer->offerKey, true);
@@ -205,7 +205,7 @@ void ArmoryTabView::OnButtonOfferClicked() {
 }
 
 void ArmoryTabView::OnButtonPremiumClicked() {
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     if (weaponSystem->GetModel(SelectedWeaponKey).battlePass && Asset<battle_pass::BattlePassSystem>().IsActive()) {
         return ui::PanelManager::Get<battle_pass::BattlePassPage>()->Show(true);
     }

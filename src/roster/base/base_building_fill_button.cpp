@@ -80,7 +80,7 @@ void BaseBuildingFillButton::UpdateView() {
 
 void BaseBuildingFillButton::OnPointerDown() {
     TweenScale(this, GetObject(), HeldScale, PressSeconds);
-    if (!_isActive) return ui::LineInfoManager::Show(Translate("not_enough_resource"));
+    if (!_isActive) return ui::LineInfoManager::Show(Translate(TEXT_KEY("not_enough_resource")));
     _pour.Stop();
     _pour = StartRoutine(Pour());
 }
@@ -97,7 +97,7 @@ Routine BaseBuildingFillButton::Pour() {
         if (amount > 0) {
             baseBuildingSystem->FillCurrentChild(amount);
             Counter().Fill(true);
-            audio::SoundManager::PlaySoundEffect("resource_tick");
+            audio::SoundManager::PlaySoundEffect(SOUND_KEY("resource_tick"));
         }
         Use<Haptics>().Play(HapticPreset::LightImpact);
         co_await Seconds(PourInterval);

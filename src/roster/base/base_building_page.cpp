@@ -52,7 +52,7 @@ void BaseBuildingPage::OnCreate() {
 void BaseBuildingPage::Show(bool progression) {
     const int id = baseBuildingSystem->GetBaseData().ID;
     continueButton->GetObject().SetActive(!progression || baseBuildingSystem->baseBuildingCurrency->Get() <= 0);
-    continueButtonText->SetKey(progression ? "continue" : "close");
+    continueButtonText->SetKey(progression ? TEXT_KEY("continue") : TEXT_KEY("close"));
     if (progression && id == 0) _tutorial = StartRoutine(Tutorial());
 
     PanelManager::Get<NavigationBarView>()->Hide();
@@ -70,7 +70,7 @@ void BaseBuildingPage::Hide() {
 void BaseBuildingPage::ShowBaseBuilding(int id) {
     _currentBaseID = id;
     _currentBaseItem = &baseBuildingSystem->GetBaseItem(baseBuildingSystem->GetBaseConfig(id));
-    baseBuildingNameLabel->SetText(FormatText("{0} {1}", Translate("base"), id + 1));
+    baseBuildingNameLabel->SetText(FormatText("{0} {1}", Translate(TEXT_KEY("base")), id + 1));
     baseBuildingRenderer->RenderBuilding(*_currentBaseItem);
     ShowPaidState();
     if (IsUnderConstruction()) {
@@ -106,7 +106,7 @@ void BaseBuildingPage::OnBaseCompleted() {
     if (!IsVisible()) return;
     StopTutorial();
     _currentBaseItem->SetComplete();
-    audio::SoundManager::PlaySoundEffect("chapter_complete");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("chapter_complete"));
     baseBuildingFillLayout->Hide();
     DelayedCall(this, AdmireSeconds, [this, next = _currentBaseID + 1] {
         if (IsVisible() && _currentBaseID != next) ShowBaseBuilding(next);

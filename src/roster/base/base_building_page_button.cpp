@@ -16,7 +16,7 @@ public:
 private:
     void OnCreate() override {
         button->onClick.Listen(this, [] {
-            audio::SoundManager::PlaySoundEffect("ui_click");
+            audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
             ui::PanelManager::Get<BaseBuildingPage>()->Show(false);
         });
         GetObject().SetActive(baseBuildingSystem->IsActive());

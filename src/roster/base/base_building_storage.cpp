@@ -38,7 +38,7 @@ void BaseBuildingStorage::UpdateView() {
 
 void BaseBuildingStorage::OnRewardButtonClicked() {
     const int stored = baseBuildingSystem->GetRewardAmount();
-    if (stored == 0) return ui::LineInfoManager::Show(Translate("no_income"));
+    if (stored == 0) return ui::LineInfoManager::Show(Translate(TEXT_KEY("no_income")));
     ui::PanelManager::Get<BaseIncomeRewardPage>()->Show(stored, {this, &BaseBuildingStorage::UpdateView});
 }
 

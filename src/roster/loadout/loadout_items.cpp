@@ -23,7 +23,7 @@ namespace {
 using audio::SoundManager;
 
 /// By weapon type.
-constexpr std::array TypeKeys{"smg", "sniper", "machinegun"};
+constexpr std::array TypeKeys{TEXT_KEY("smg"), TEXT_KEY("sniper"), TEXT_KEY("machinegun")};
 
 }  // namespace
 
@@ -43,12 +43,14 @@ void LoadoutLock::Show(bool isLocked, int remainingLevel) {
 
 void LoadoutLock::FillLockData() {
     lockInfoText->SetText(
-        FormatText("{0} {1}", _remainingLevel, Translate(_remainingLevel > 1 ? "missions_left" : "mission_left")));
+        FormatText("{0} {1}", _remainingLevel,
+                   Translate(_remainingLevel > 1 ? TEXT_KEY("missions_left") : TEXT_KEY("mission_left"))));
 }
 
 bool LoadoutLock::RefusesTap() const {
     if (!GetObject().IsActiveSelf()) return false;
-    const std::string reason = Translate(_remainingLevel > 1 ? "missions_to_unlock" : "mission_to_unlock");
+    const std::string reason =
+        Translate(_remainingLevel > 1 ? TEXT_KEY("missions_to_unlock") : TEXT_KEY("mission_to_unlock"));
     ui::LineInfoManager::Show(FormatText("{0} {1}", _remainingLevel, reason));
     return true;
 }
@@ -79,7 +81,7 @@ void LoadoutWeaponItem::Show() {
 
 void LoadoutWeaponItem::OnButtonClicked() {
     armory::ArmoryPage::Open(_suggestionWeapon);
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 void LoadoutSoldierItem::Describe(Fields& fields) {
@@ -108,7 +110,7 @@ void LoadoutSoldierItem::Show() {
 void LoadoutSoldierItem::OnButtonClicked() {
     if (lockObject->RefusesTap()) return;
     ui::PanelManager::Get<ui::NavigationBarView>()->Show(ui::NavigationBarView::Tab::Soldier);
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 void LoadoutConsumableItem::Describe(Fields& fields) {

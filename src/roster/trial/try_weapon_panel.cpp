@@ -86,7 +86,7 @@ Routine TryWeaponPanel::Present(std::string weaponKey) {
         part->SetLocalScale(0);
     }
     View().Show();
-    SoundManager::PlaySoundEffect("offer");
+    SoundManager::PlaySoundEffect(SOUND_KEY("offer"));
     co_await Seconds(Beat);
 
     showcase->Pop();
@@ -106,7 +106,7 @@ Routine TryWeaponPanel::ShowStat(Ref<Object> row, Ref<Text> label, int differenc
     Sequence(this)
         .Append(TweenScale(this, *row, StatPopScale, StatGrowSeconds))
         .Append(TweenScale(this, *row, 1, StatSettleSeconds))
-        .AppendCallback([] { SoundManager::PlaySoundEffect("spin_click"); });
+        .AppendCallback([] { SoundManager::PlaySoundEffect(SOUND_KEY("spin_click")); });
     co_await Seconds(Beat);
 }
 
@@ -129,7 +129,7 @@ void TryWeaponPanel::OnCollectWeapon() {
 
 void TryWeaponPanel::Hide() {
     View().Hide();
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 }  // namespace game::trial

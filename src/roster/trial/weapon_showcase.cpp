@@ -28,7 +28,7 @@ void WeaponShowcase::Pop() {
     Sequence(this)
         .Append(TweenScale(this, icon, PopScale, GrowSeconds))
         .AppendCallback([this] {
-            audio::SoundManager::PlaySoundEffect("level_bonus");
+            audio::SoundManager::PlaySoundEffect(SOUND_KEY("level_bonus"));
             weaponShiny->Play();
         })
         .Append(TweenScale(this, icon, 1, SettleSeconds));

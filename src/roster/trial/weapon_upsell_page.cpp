@@ -29,13 +29,13 @@ Routine WeaponUpsellPage::ShowAndWaitUntilClose() {
     const weapons::WeaponModel& model = weaponSystem->GetModel(tryWeaponSystem->lastTriedWeaponKey->Get());
     showcase->Prepare(Sprite::Find(model.iconPath), model.name);
     View().Show();
-    audio::SoundManager::PlaySoundEffect("offer");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("offer"));
     showcase->Pop();
     co_await ui::UntilHidden(this);
 }
 
 void WeaponUpsellPage::OnClickSkipButton() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     Hide();
 }
 

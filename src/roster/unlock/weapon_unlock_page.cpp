@@ -26,7 +26,7 @@ constexpr int StartingWeaponCount = 3;
 constexpr float PauseBeforeFill = 0.25F, FillSeconds = 1, PauseAfterFill = 0.5F;
 constexpr float ContinueAfterEquipDelay = 1.5F;
 /// By weapon type.
-constexpr std::array TypeKeys{"submachine_gun", "sniper", "machinegun"};
+constexpr std::array TypeKeys{TEXT_KEY("submachine_gun"), TEXT_KEY("sniper"), TEXT_KEY("machinegun")};
 
 }  // namespace
 
@@ -110,13 +110,13 @@ void WeaponUnlockPage::ShowPercent(float percent) {
     unlockPercentText->SetText(FormatText("{0}%", TruncateToInt(percent)));
     weaponRewardIcon->fillAmount = progressBar->fillAmount = std::min(percent / FullStep, 1.0F);
     if (percent <= _nextTick) return;
-    SoundManager::PlaySoundEffect("weapon_unlock_counter");
+    SoundManager::PlaySoundEffect(SOUND_KEY("weapon_unlock_counter"));
     _nextTick = percent + 1;
 }
 
 void WeaponUnlockPage::OfferWeapon() {
     const weapons::WeaponModel& model = weaponSystem->GetModel(_selectedWeaponKey);
-    unlockInfoText->SetText(Translate("unlock") + " <br> " +
+    unlockInfoText->SetText(Translate(TEXT_KEY("unlock")) + " <br> " +
                             Translate(TypeKeys.at(static_cast<std::size_t>(model.type))));
     unlockWeaponNameText->SetText(model.name);
     progressInfo->SetActive(false);
@@ -150,7 +150,7 @@ void WeaponUnlockPage::OfferWeapon() {
 void WeaponUnlockPage::Celebrate() {
     weaponShiny->Play();
     unlockEffect->SetActive(true);
-    SoundManager::PlaySoundEffect("offer");
+    SoundManager::PlaySoundEffect(SOUND_KEY("offer"));
 }
 
 void WeaponUnlockPage::OnUnlockWithRV() {
@@ -182,7 +182,7 @@ void WeaponUnlockPage::OfferEquip() {
 
 void WeaponUnlockPage::OnEquipButtonClicked() {
     weaponSystem->EquipWeapon(_selectedWeaponKey);
-    SoundManager::PlaySoundEffect("weapon_select");
+    SoundManager::PlaySoundEffect(SOUND_KEY("weapon_select"));
     Hide();
 }
 

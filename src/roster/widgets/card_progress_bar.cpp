@@ -22,7 +22,7 @@ void CardProgressBar::Describe(Fields& fields) {
 
 void CardProgressBar::Show(int current, int target, std::string countText, Motion motion) {
     const bool isComplete = current >= target;
-    cardsText->SetText(isComplete ? Translate("upgrade") : std::move(countText));
+    cardsText->SetText(isComplete ? Translate(TEXT_KEY("upgrade")) : std::move(countText));
     SetUpgradeLook(isComplete);
 
     const float fill = target == 0 ? 0 : Clamp01(static_cast<float>(current) / static_cast<float>(target));
@@ -36,7 +36,7 @@ void CardProgressBar::Show(int current, int target, std::string countText, Motio
 
 void CardProgressBar::ShowMaxLevel() {
     _fill.Kill();
-    cardsText->SetKey("max_level");
+    cardsText->SetKey(TEXT_KEY("max_level"));
     cardFillImage->fillAmount = 1;
     cardFillImage->color = cardUpgradeInfoColor->Get();
     SetUpgradeLook(false);

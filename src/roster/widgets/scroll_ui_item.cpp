@@ -71,7 +71,7 @@ void ScrollUIItem::UpdateCardProgression(int currentCardCount, int targetCardCou
     if (!_isOwned) return;
     if (isMaxLevel) return cardBar->ShowMaxLevel();
     cardBar->Show(currentCardCount, targetCardCount,
-                  FormatText("{0}/{1} {2}", currentCardCount, targetCardCount, Translate("cards")),
+                  FormatText("{0}/{1} {2}", currentCardCount, targetCardCount, Translate(TEXT_KEY("cards"))),
                   CardProgressBar::Motion::Grow);
 }
 
@@ -123,7 +123,7 @@ void ScrollUIItem::SetBackgroundSprite() {
 
 std::string ScrollUIItem::RemainingMissionsText() const {
     return FormatText("{0} {1}", _remainingUnlockLevelCount,
-                      Translate(_remainingUnlockLevelCount > 1 ? "missions_left" : "mission_left"));
+                      Translate(_remainingUnlockLevelCount > 1 ? TEXT_KEY("missions_left") : TEXT_KEY("mission_left")));
 }
 
 }  // namespace game::widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/code_keys.h"
 #include "shell/analytics/analytics_controller.h"
 #include "shell/ui/currency/currency_type.h"
 
@@ -15,7 +16,7 @@ inline void TrackSpending(std::string_view itemID, int price, int finalAmount,
 
 /// The text that tells the player that he cannot pay.
 inline std::string_view ShortageKey(CurrencyType currency) {
-    return currency == CurrencyType::Money ? "not_enough_money" : "not_enough_gold";
+    return currency == CurrencyType::Money ? TEXT_KEY("not_enough_money") : TEXT_KEY("not_enough_gold");
 }
 
 }  // namespace game::widgets

@@ -38,7 +38,7 @@ void TabButtonGroup::OnCreate() {
 
 void TabButtonGroup::OnButtonClicked(int index) {
     SetActiveTab(index);
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 void TabButtonGroup::SetActiveTab(int index) {

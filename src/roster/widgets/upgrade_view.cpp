@@ -62,7 +62,8 @@ void UpgradeView::Init(const UpgradeState& state, bool playAnimation, std::strin
     const bool sells = !isMax && !lacksCards && state.canPurchase;
     const bool offersVideo = !isMax && !lacksCards && !state.canPurchase;
 
-    (isMax ? maxLevelLabel : levelText)->SetText(FormatText("{0}. {1}", Translate("level_short"), state.level));
+    (isMax ? maxLevelLabel : levelText)
+        ->SetText(FormatText("{0}. {1}", Translate(TEXT_KEY("level_short")), state.level));
     levelText->GetObject().SetActive(!isMax);
     maxLevelLabel->GetObject().SetActive(isMax);
     maxButton->SetActive(isMax);
@@ -84,7 +85,7 @@ void UpgradeView::Init(const UpgradeState& state, bool playAnimation, std::strin
 }
 
 void UpgradeView::ShowCards(int current, int target) {
-    cardLabel->SetText(FormatText("{0}/{1} {2}", current, target, Translate("cards")));
+    cardLabel->SetText(FormatText("{0}/{1} {2}", current, target, Translate(TEXT_KEY("cards"))));
     KillTweens(cardFillImage.Get());
     TweenFill(this, *cardFillImage, static_cast<float>(current) / static_cast<float>(std::max(target, 1)),
               CardFillSeconds);
@@ -102,12 +103,12 @@ void UpgradeView::ShowUpgradeRewarded() {
 }
 
 void UpgradeView::OnNotEnoughMoney() {
-    Refuse("not_enough_money");
+    Refuse(TEXT_KEY("not_enough_money"));
     _onNotEnoughMoneyCallback();
 }
 
 void UpgradeView::OnNotEnoughCard() {
-    Refuse("not_enough_card");
+    Refuse(TEXT_KEY("not_enough_card"));
 }
 
 void UpgradeView::UpgradeCompleted(bool withAds) {
@@ -116,7 +117,7 @@ void UpgradeView::UpgradeCompleted(bool withAds) {
     renderTextureShiny->Play();
     upgradeEffect->SetActive(false);
     upgradeEffect->SetActive(true);
-    audio::SoundManager::PlaySoundEffect("weapon_upgrade_hold");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("weapon_upgrade_hold"));
     if (_shouldPlayAnimation) renderTextureAnimator->SetTrigger("Upgrade");
     DelayedCall(this, HapticDelay, [] { Use<Haptics>().Play(HapticPreset::MediumImpact); }).RealTime();
 }

@@ -81,7 +81,7 @@ void AdsSystem::ShowRewarded(std::string_view placementName) {
     auto& service = Use<Adverts>();
     const bool isHighValue = hvaEnabled->Get() && service.IsRewardedAvailable(AdKind::HighValue);
     if (_showing || (!isHighValue && !service.IsRewardedAvailable())) {
-        ui::LineInfoManager::Show(Translate("ad_not_available"));
+        ui::LineInfoManager::Show(Translate(TEXT_KEY("ad_not_available")));
         return rewardedCallback(false);
     }
     _rewardedResult = false;

@@ -63,13 +63,13 @@ void RewardedButton::SetLook(Look look) {
 void RewardedButton::OnClick() {
     if (_look == Look::None) return;
     if (_look == Look::Loading) {
-        ui::LineInfoManager::Show(Translate("ad_is_loading"));
+        ui::LineInfoManager::Show(Translate(TEXT_KEY("ad_is_loading")));
     } else {
         // Stopped first, so that a callback that fails at once can start it again.
         StopCheck();
         _rewardedCallback();
     }
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 }  // namespace game::ads

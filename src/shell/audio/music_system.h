@@ -16,6 +16,7 @@ public:
     void PlayMenuMusic();
     /// Fades out the music that it started last.
     void PlayMusic(std::string_view key);
+    void PlayMusic(const char* key) = delete;
     /// `key` is the chapter's sound. It is remembered until StopAmbienceSound, for when the music is switched on.
     void PlayAmbienceSound(std::string_view key);
     void StopAmbienceSound();

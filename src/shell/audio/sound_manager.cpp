@@ -9,8 +9,8 @@ namespace game::audio {
 
 namespace {
 constexpr int MaxVariantDraws = 5;
-constexpr std::string_view ClickSound = "ui_click";
-constexpr std::string_view ErrorSound = "ui_error";
+constexpr std::string_view ClickSound = SOUND_KEY("ui_click");
+constexpr std::string_view ErrorSound = SOUND_KEY("ui_error");
 }  // namespace
 
 SoundManager::SoundManager(BoolVariable& isMusicOn, BoolVariable& isSoundEffectsOn)

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/code_keys.h"
 #include "shell/game.h"
 
 namespace game::audio {
@@ -31,6 +32,17 @@ public:
     static void Kill(std::string_view key);
     /// The oldest one, or null.
     static SoundController* GetSound(std::string_view key);
+
+    // A key written in the code goes through SOUND_KEY, so that the content check sees it.
+    template <class... Rest>
+    static SoundController* PlaySoundEffect(const char* key, Rest&&... rest) = delete;
+    template <class... Rest>
+    static SoundController* PlayMusic(const char* key, Rest&&... rest) = delete;
+    template <class... Rest>
+    static SoundController* Play(const char* key, Rest&&... rest) = delete;
+    static void SetVolumeLevel(const char* key, float volumeLevelPercent, float fadeSpeed) = delete;
+    static void StopSound(const char* key) = delete;
+    static void Kill(const char* key) = delete;
 
 private:
     void Run(Phase phase) override;

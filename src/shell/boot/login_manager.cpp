@@ -74,7 +74,7 @@ Routine LoginManager::StartUp() {
 }
 
 Routine LoginManager::WaitForConfiguration() {
-    PanelManager::Get<LoadingPanel>()->SetInfo(Translate("connecting"));
+    PanelManager::Get<LoadingPanel>()->SetInfo(Translate(TEXT_KEY("connecting")));
     const double waitStartTime = Time::PreciseNow();
     do {
         co_await Seconds(ConfigurationPollSeconds);
@@ -95,7 +95,8 @@ Routine LoginManager::OpenMenu() {
 
 Routine LoginManager::LoadMenuScene() {
     if (_isMenuLoaded) co_return;
-    co_await PanelManager::Get<LoadingPanel>()->LoadSceneWithRetry(menuSceneRef, "menu_loading", &_menuSceneInstance);
+    co_await PanelManager::Get<LoadingPanel>()->LoadSceneWithRetry(menuSceneRef, std::string(TEXT_KEY("menu_loading")),
+                                                                   &_menuSceneInstance);
     _isMenuLoaded = true;
 }
 
@@ -105,7 +106,7 @@ Routine LoginManager::UnLoadMenuScene() {
     if (auto* bar = PanelManager::Find<NavigationBarView>()) bar->Hide();
     PanelManager::DestroyLoadedPages();
     const LoadHandle unload = Use<Scenes>().UnloadAsync(_menuSceneInstance.LoadedScene());
-    PanelManager::Get<LoadingPanel>()->SetLoadingInfo(Translate("menu_loading"), unload);
+    PanelManager::Get<LoadingPanel>()->SetLoadingInfo(Translate(TEXT_KEY("menu_loading")), unload);
     co_await unload;
     _isMenuLoaded = false;
 }

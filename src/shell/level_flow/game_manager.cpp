@@ -33,7 +33,7 @@ void GameManager::Describe(Fields& fields) {
 }
 
 void GameManager::Play() {
-    audio::SoundManager::PlaySoundEffect("mission_start");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("mission_start"));
     enemyTargetSystem->ClearAllSoldiers();
     isPlaying->Set(true);
     levelCompleteEvent->Remove(this);

@@ -35,9 +35,9 @@ void NotificationSystem::ClearNotifications() {
 
 void NotificationSystem::ScheduleAllNotifications() {
     ClearNotifications();
-    Schedule(Notice::FreeMoney, "free_money_title", "free_money_description");
-    Schedule(Notice::EnergyRestored, "energy_restored_title", "energy_restored_description");
-    Schedule(Notice::FreeCrate, "free_crate_title", "free_crate_description");
+    Schedule(Notice::FreeMoney, TEXT_KEY("free_money_title"), TEXT_KEY("free_money_description"));
+    Schedule(Notice::EnergyRestored, TEXT_KEY("energy_restored_title"), TEXT_KEY("energy_restored_description"));
+    Schedule(Notice::FreeCrate, TEXT_KEY("free_crate_title"), TEXT_KEY("free_crate_description"));
 }
 
 void NotificationSystem::Schedule(Notice notice, std::string_view titleKey, std::string_view textKey) {

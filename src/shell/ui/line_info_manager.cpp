@@ -21,7 +21,7 @@ void LineInfoManager::Show(std::string message, float duration) {
     const LineInfoManager* manager = Instance();
     if (!manager) return;
     Instantiate<LineInfoItem>(manager->itemTemplate, manager->parent)->Init(std::move(message), duration);
-    audio::SoundManager::PlaySoundEffect("ui_error");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_error"));
 }
 
 }  // namespace game::ui

@@ -31,7 +31,7 @@ void LoadingPanel::Show() {
     _hiding.Stop();
     if (IsVisible()) return;
     View().Show();
-    SetInfo(Translate("loading"));
+    SetInfo(Translate(TEXT_KEY("loading")));
     progressFill->fillAmount = 0;
 }
 
@@ -83,7 +83,7 @@ Routine LoadingPanel::LoadSceneWithRetry(std::string scenePath, std::string info
 }
 
 Routine LoadingPanel::OfferRetry() {
-    LineInfoManager::Show(Translate("no_internet_connection"));
+    LineInfoManager::Show(Translate(TEXT_KEY("no_internet_connection")));
     const Ref<MessagePanel> message = PanelManager::Get<MessagePanel>();
     co_await message->Show(false);
     if (message) message->Hide();

@@ -35,7 +35,6 @@ public:
 
     /// Its object's name unless authored.
     const std::string& Key() const { return key; }
-    bool CanLoad() const { return canLoad; }
 
     float showDuration = 0.2F;
     float hideDuration = 0.2F;

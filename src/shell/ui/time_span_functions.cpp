@@ -9,9 +9,9 @@ std::string GetTimeText(TimeSpan remainingTime) {
         return FormatText("{0}{1} {2}{3}", large, Translate(largeUnit), small, Translate(smallUnit));
     };
     const TimeSpan left = std::max(remainingTime, TimeSpan{});
-    if (left.Days() > 0) return text(left.Days(), "days_short", left.Hours(), "hours_short");
-    if (left.Hours() > 0) return text(left.Hours(), "hours_short", left.Minutes(), "minutes_short");
-    return text(left.Minutes(), "minutes_short", left.Seconds(), "seconds_short");
+    if (left.Days() > 0) return text(left.Days(), TEXT_KEY("days_short"), left.Hours(), TEXT_KEY("hours_short"));
+    if (left.Hours() > 0) return text(left.Hours(), TEXT_KEY("hours_short"), left.Minutes(), TEXT_KEY("minutes_short"));
+    return text(left.Minutes(), TEXT_KEY("minutes_short"), left.Seconds(), TEXT_KEY("seconds_short"));
 }
 
 }  // namespace game::ui::TimeSpanFunctions

@@ -5,6 +5,8 @@
 namespace platform {
 namespace {
 
+using namespace std::string_view_literals;  // a key of a test is no key of the code
+
 using LocalizationTest = ServicesTest;
 using testing::HasSubstr;
 
@@ -25,13 +27,13 @@ TEST_F(LocalizationTest, FillsPlaceholders) {
 
 TEST_F(LocalizationTest, TheChosenLanguageGivesTextsAndSeparatorsAndIsKept) {
     Use<Content>().Provide("texts/test", R"({"test_pay": {"en": "Pay {0:n0}", "de": "Zahle {0:n0}"}})");
-    EXPECT_EQ(Translate("test_pay", 2500), "Pay 2,500");
+    EXPECT_EQ(Translate("test_pay"sv, 2500), "Pay 2,500");
     Use<Localization>().SetLanguage("French");
-    EXPECT_EQ(Translate("test_pay", 2500), "");
+    EXPECT_EQ(Translate("test_pay"sv, 2500), "");
     Use<Localization>().SetLanguage("German");
     Use<Localization>().SetLanguage("Latin");
-    EXPECT_EQ(Translate("test_pay", 2500), "Zahle 2.500");
-    EXPECT_EQ(Translate("test_absent"), "");
+    EXPECT_EQ(Translate("test_pay"sv, 2500), "Zahle 2.500");
+    EXPECT_EQ(Translate("test_absent"sv), "");
     EXPECT_EQ(Localization().CurrentLanguage(), "German");
 }
 

@@ -29,7 +29,7 @@ private:
 
     Ref<Animator> animator;
     Ref<ParticleEmitter> muzzleParticle;
-    SoundKey soundKey{"map_soldier_shoot"};
+    SoundKey soundKey{SOUND_KEY("map_soldier_shoot")};
     /// Metres a second.
     float speed = 10;
 };

@@ -70,7 +70,7 @@ void MissionMapController::ChapterCompleted() {
     MoveSoldiersTo(Current());
     Sequence(this)
         .AppendInterval(FanfareDelay)
-        .AppendCallback([] { SoundManager::PlaySoundEffect("chapter_complete"); })
+        .AppendCallback([] { SoundManager::PlaySoundEffect(SOUND_KEY("chapter_complete")); })
         .AppendInterval(LiberationDelay)
         .AppendCallback([this] {
             Current().SetDominationRange(0);
@@ -89,7 +89,7 @@ void MissionMapController::HandleMissionComplete() {
         AttackSoldiers();
     });
     DelayedCall(this, ClaimDelay, [this] {
-        SoundManager::PlaySoundEffect("flag_claim");
+        SoundManager::PlaySoundEffect(SOUND_KEY("flag_claim"));
         Previous().SetDominationRange(0);
         Current().SetDominationRange(1);
         CollectDominationArea();

@@ -43,7 +43,7 @@ Button& PurchaseButton::GetButton() const {
 }
 
 void PurchaseButton::OnClick() {
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     if (!currency || currency->Get() < ItemPrice) return _onNotEnough();
 
     // Fetched first: a bar that is loaded now must start from the old balance.

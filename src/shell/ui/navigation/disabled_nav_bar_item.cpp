@@ -13,8 +13,8 @@ public:
 private:
     void OnCreate() override {
         itemButton->onClick.Listen(this, [] {
-            audio::SoundManager::PlaySoundEffect("ui_error");
-            LineInfoManager::Show(Translate("coming_soon"));
+            audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_error"));
+            LineInfoManager::Show(Translate(TEXT_KEY("coming_soon")));
         });
     }
 

@@ -31,14 +31,14 @@ void LockedNavbarItem::Show(bool isLocked, int remainingLevel) {
 }
 
 void LockedNavbarItem::FillText() {
-    infoText->SetText(FormatText("{0} {1}", _remainingLevel, Translate("level_short")));
+    infoText->SetText(FormatText("{0} {1}", _remainingLevel, Translate(TEXT_KEY("level_short"))));
 }
 
 void LockedNavbarItem::OnClick() {
     if (!_isLocked) return;
-    const char* key = _remainingLevel > 1 ? "missions_to_unlock" : "mission_to_unlock";
+    const std::string_view key = _remainingLevel > 1 ? TEXT_KEY("missions_to_unlock") : TEXT_KEY("mission_to_unlock");
     LineInfoManager::Show(FormatText("{0} {1}", _remainingLevel, Translate(key)));
-    audio::SoundManager::PlaySoundEffect("ui_error");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_error"));
 }
 
 }  // namespace game::ui

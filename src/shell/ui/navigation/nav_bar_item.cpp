@@ -31,7 +31,7 @@ void NavBarItem::OnCreate() {
 void NavBarItem::OnClick() {
     if (IsLocked) return;
     currentNavBarIndex->Set(GetObject().SiblingIndex());
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 // Reads the variable rather than the announced value: a page that opens may already have chosen another tab.

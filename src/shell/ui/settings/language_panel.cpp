@@ -43,7 +43,7 @@ void LanguagePanel::Show() {
 
 void LanguagePanel::Hide() {
     View().Hide();
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 }  // namespace game::ui

@@ -35,7 +35,7 @@ void LanguageUIButton::OnClick() {
     Use<Localization>().SetLanguage(_languageName);
     languageChanged->Raise();
     UpdateView(true);
-    audio::SoundManager::PlaySoundEffect("ui_click");
+    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
 }  // namespace game::ui

@@ -38,9 +38,9 @@ void PausePage::OnCreate() {
 
 void PausePage::Show() {
     const bool isInLevel = isPlaying->Get();
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     backToMenuButton->GetObject().SetActive(isInLevel);
-    title->SetKey(isInLevel ? "paused" : "settings");
+    title->SetKey(isInLevel ? TEXT_KEY("paused") : TEXT_KEY("settings"));
     View().Show();
     settingsView->Show();
     KillTweens(content);
@@ -63,7 +63,7 @@ void PausePage::Hide() {
 
 void PausePage::OnClickContinue() {
     Hide();
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     // Not isPlaying: a level that ended behind this page would stay frozen.
     if (std::exchange(_hasPaused, false) && GameManager::Instance()) GameManager::Instance()->UnpauseGame();
 }
@@ -71,13 +71,13 @@ void PausePage::OnClickContinue() {
 void PausePage::OnClickBackToMenu() {
     if (!isPlaying->Get()) return OnClickContinue();
     Hide();
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     GameManager::Instance()->BackToMenu();
     AnalyticsController::LevelFailed("Quit");
 }
 
 void PausePage::OnClickLanguagePanelButton() {
-    SoundManager::PlaySoundEffect("ui_click");
+    SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     languagePanel->Show();
 }
 

@@ -43,7 +43,7 @@ void SettingsView::Show() {
 
 void SettingsView::OnToggleChange(BoolVariable& setting, bool isOn) {
     setting.Set(isOn);
-    if (_isVisible) audio::SoundManager::PlaySoundEffect("ui_click");
+    if (_isVisible) audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     saveLoadManager->SaveSettingsData(true);
 }
 
