@@ -110,5 +110,15 @@ TEST_F(HexMapTest, AFinishedChapterLeavesNoEnemyGround) {
     EXPECT_EQ(Flag(9), "hex_map/own_flag");
 }
 
+TEST_F(HexMapTest, BackWithoutAWinTheSquadIsAtOnceBeforeTheMissionToPlay) {
+    for (const int mission : {9, 0}) {
+        map.Init(mission, false);
+        if (mission > 0) EXPECT_EQ(Flag(mission - 1), "hex_map/own_flag");
+        EXPECT_EQ(Flag(mission), "hex_map/enemy_flag");
+        EXPECT_EQ(RedNeighbours(mission), 6) << mission;
+        EXPECT_LT(DistanceTo(mission, *map.mapSoldiers[1]), 2) << mission;
+    }
+}
+
 }  // namespace
 }  // namespace game::mission_menu

@@ -97,6 +97,7 @@ TEST_F(ArmoryTest, ATableReplacesTheLevelsOfTheWeaponsItNames) {
                     { "name": "WeaponImage", "components": { "Image": {} } } ] })");
     RunFrames(1);
     EXPECT_EQ(weapons.GetStats("wren"), (weapons::WeaponStat{9, 8, 7}));
+    EXPECT_EQ(weapons.GetModel("heron").upgradeStats.size(), 10U) << "it goes by the name, not by the key";
 
     const Text& amount = *cell->Find("AmountLabel")->Get<Text>();
     cell->Get<UpgradeCardItem>()->Init("wren");

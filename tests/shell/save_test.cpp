@@ -1,3 +1,7 @@
+#include "campaign/energy/energy_system.h"
+#include "combat/agents/soldier_system.h"
+#include "economy/offers/offer_system.h"
+#include "economy/store/store_system.h"
 #include "platform/services/key_value_store.h"
 #include "platform/services/remote_config.h"
 #include "shell/remote_config/dvr.h"
@@ -63,6 +67,22 @@ TEST_F(SaveTest, AMalformedRemoteTextGivesTheLastGoodOne) {
     EXPECT_EQ(enemies(), 1);
     text.Set(R"({"EnemyDifficultyList":7})");
     EXPECT_EQ(enemies(), 1);
+}
+
+TEST_F(SaveTest, EachSystemClearsItsOwnRecordAlone) {
+    const struct {
+        std::string_view key;
+        std::function<void()> clear;
+    } cases[] = {{"energy_data", [] { Asset<energy::EnergySystem>().ClearData(); }},
+                 {"agent_data", [] { Asset<agents::SoldierSystem>().ClearData(); }},
+                 {"offer_data", [] { Asset<offers::OfferSystem>().ClearData(); }},
+                 {"store_save_data", [] { Asset<store::StoreSystem>().ClearData(); }},
+                 {"rating_data", [] { Asset<ui::RatingSystem>().ClearData(); }}};
+    for (const auto& test : cases) {
+        for (const auto& other : cases) store.SetString(other.key, "{}");
+        test.clear();
+        for (const auto& other : cases) EXPECT_EQ(store.Has(other.key), other.key != test.key) << test.key;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/assets/content.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/ui.h"
 #include "shell/level_flow/time_manager.h"
@@ -77,6 +78,20 @@ TEST_F(ShellUtilitiesTest, ThePointerTravelsToItsTarget) {
     pointer->Point(*target);
     RunSeconds(0.6F);
     EXPECT_LT(Distance(pointer->GetObject().Position(), Vec3(100, 200, 0)), 0.1F);
+}
+
+TEST_F(ShellUtilitiesTest, AReferenceTakesItsBonesPoseInTheFrameOfTheAnimation) {
+    Use<Content>().Provide("animation/reach", R"({ "poses": { "up": { "Hand.position": [0, 2, 0] } },
+                                                   "layers": [ { "states": { "hold": "up" } } ] })");
+    const Object* body = Build(R"({ "components": { "Animator": { "graph": "reach" },
+        "ModelBoneReference": { "references": [ { "source": "Arm/Hand", "reference": "Prop" } ] } },
+      "children": [ { "name": "Arm", "position": [5, 0, 0], "rotation": [0, 90, 0], "children": [ { "name": "Hand" } ] },
+                    { "name": "Prop", "position": [0, 0, -3] } ] })");
+    RunFrames();
+    const Object &hand = *body->Find("Arm/Hand"), &prop = *body->Find("Prop");
+    EXPECT_LT(Distance(hand.Position(), {5, 2, 0}), 1e-4F);
+    EXPECT_LT(Distance(prop.Position(), hand.Position()), 1e-4F);
+    EXPECT_LT(Angle(prop.Rotation(), hand.Rotation()), 0.01F);
 }
 
 }  // namespace

@@ -43,12 +43,16 @@ public:
     LoadHandle Begin(std::string_view name, std::function<Result()> work);
     /// Makes the next `count` loads fail whose name contains `namePart`.
     void InjectFailures(std::string namePart, int count = 1);
+    /// Makes the loads that begin from now on and whose name contains `namePart` take that many frames.
+    void InjectDelay(std::string namePart, int frames);
     void Run(Phase phase) override;
 
 private:
     std::vector<LoadHandle> _pending;
     std::string _failingName;
     int _failuresLeft = 0;
+    std::string _slowName;
+    int _slowFrames = 0;
 };
 
 }  // namespace platform

@@ -38,6 +38,7 @@ TEST_F(LootPageTest, PresentsEachKnownLootInTurnAndEquipsOnlyTheOneOnShow) {
                          SoldierLootData{"unknown"},
                          ConsumableLootData{"unknown", 1},
                          SoldierLootData{"commando"},
+                         InfinityEnergyLootData{},
                          GoldLootData{1500}});
 
     Click("EquipButton");
@@ -46,6 +47,9 @@ TEST_F(LootPageTest, PresentsEachKnownLootInTurnAndEquipsOnlyTheOneOnShow) {
     Click("EquipButton");
     EXPECT_EQ(soldierSystem.currentSoldierKey->Get(), "commando");
     EXPECT_EQ(weaponSystem.currentRifleKey->Get(), "wren");
+    EXPECT_EQ(Header(), "Unlimited energy");
+    EXPECT_TRUE(Part("InfinityEnergyImage").IsActive());
+    Click("CollectButton");
     EXPECT_EQ(Header(), "1,500 Gold");
     EXPECT_FALSE(Part("EquipButton").IsActive());
     Click("CollectButton");

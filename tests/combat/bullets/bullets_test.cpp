@@ -1,3 +1,4 @@
+#include "combat/bullets/critical_hit_system.h"
 #include "combat/bullets/elemental_bullets.h"
 #include "combat/bullets/perks.h"
 #include "tests/combat/battlefield_test.h"
@@ -83,6 +84,22 @@ TEST_F(BulletsTest, LightningWithoutACoverJumpsAmongTheStepsLivingTargets) {
     EXPECT_EQ(Health(men[2]), 955);
     EXPECT_EQ(Health(men[3]), 955);
     EXPECT_EQ(Health(men[4]), 1000);
+}
+
+TEST_F(BulletsTest, TheCriticalChanceStaysBetweenNoneAndCertain) {
+    auto& critical = Asset<CriticalHitSystem>();
+    auto& chance = Shared<IntVariable>("criticalChance");
+    const struct {
+        int from, change, to;
+    } cases[] = {{80, 30, 100}, {20, -30, 0}, {40, 15, 55}, {40, -15, 25}};
+    for (const auto& test : cases) {
+        chance.Set(test.from);
+        if (test.change > 0)
+            critical.AddCriticalChance(test.change);
+        else
+            critical.RemoveCriticalChance(-test.change);
+        EXPECT_EQ(chance.Get(), test.to) << test.from << ' ' << test.change;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "combat/props/destructible_controller.h"
 #include "combat/props/explosion_trigger.h"
 #include "combat/props/hittable_prop.h"
+#include "combat/props/ramp_asset.h"
 #include "platform/navigation/navigation.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/physics.h"
@@ -144,6 +145,15 @@ TEST_F(PropsTest, GroundSectionsWrapRoundAndEffectsReplay) {
     EXPECT_FALSE(shell.IsAlive());
     RunSeconds(7.3F);
     EXPECT_TRUE(shell.IsAlive());
+}
+
+TEST_F(PropsTest, ARampKeepsWhatIsAuthoredAndOtherwiseItsDefaults) {
+    Use<Content>().Provide("data/ramps/plain", R"({ "type": "RampAsset" })");
+    const auto &fire = Asset<RampAsset>("ramps/fire"), &plain = Asset<RampAsset>("ramps/plain");
+    EXPECT_EQ(fire.gradient.size(), 4U);
+    EXPECT_EQ((std::tuple{fire.size, fire.up, fire.overwriteExisting}), (std::tuple{16, true, true}));
+    EXPECT_TRUE(plain.gradient.empty());
+    EXPECT_EQ((std::tuple{plain.size, plain.up, plain.overwriteExisting}), (std::tuple{16, false, true}));
 }
 
 }  // namespace

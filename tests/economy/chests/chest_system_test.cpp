@@ -4,7 +4,9 @@
 #include "combat/weapons/weapon_system.h"
 #include "economy/chests/chest_page.h"
 #include "economy/chests/reward_views.h"
+#include "platform/services/local/local_adverts.h"
 #include "platform/ui/ui.h"
+#include "shell/ads/ads_system.h"
 #include "tests/support/services_test.h"
 
 namespace game::chests {
@@ -95,6 +97,24 @@ TEST_F(ChestSystemTest, AWeaponCardShowsItsKeyAndOffersNoDoubling) {
     const auto* card = ChestPage::GenerateRewardView(record, *Build(R"({ "components": { "Canvas": {} } })"), true);
     EXPECT_EQ(card->GetObject().Find("NameText")->Get<Text>()->PlainText(), "regent");
     EXPECT_EQ(card->GetInChildren<DoubleRewardView>(true), nullptr);
+}
+
+TEST_F(ChestSystemTest, AWatchedVideoDoublesConsumablesOnceInStockAndOnTheCard) {
+    static_cast<LocalAdverts&>(Use<Adverts>()).SetOutcome(AdOutcome::Reward);
+    Object& canvas = *Build(R"({ "components": { "Canvas": {} } })");
+    Asset<ads::AdsSystem>().Init(*canvas.Get<Canvas>());
+    auto& grenades = Shared<IntVariable>("grenadeAmount");
+    grenades.Set(5);
+    const auto record = std::make_shared<ConsumableRewardData>();
+    record->key = "grenade";
+    record->amount = 2;
+    const auto* card = ChestPage::GenerateRewardView(record, canvas, true);
+    RunSeconds(1);
+    card->GetObject().Find("ClaimX2Button")->Get<Button>()->OnClick();
+    RunSeconds(1);
+    EXPECT_EQ(grenades.Get(), 7) << "the first two were granted with the chest";
+    EXPECT_EQ(card->GetObject().Find("AmountText")->Get<Text>()->PlainText(), "+4");
+    EXPECT_EQ(record->amount, 4);
 }
 
 }  // namespace

@@ -72,11 +72,18 @@ fight
 expect currentKillCount 2
 END
 
-# Without the loadout an empty button offers a video, and leaving while its items are counted up loses none.
+# Without the loadout an empty button offers a video, whose items are counted up one by one, and leaving while they are
+# counted loses none.
 setup='remote B_LOADOUT_ENABLED false' encounter Rifle "$(at enemies/post 20)" <<'END'
 set grenadeAmount 0
+set reviveKitAmount 0
 wait 0.5
 shot consumable_video.png
+tap Medkit/Button
+until var reviveKitAmount 1 1
+until var reviveKitAmount 3 1
+wait 1
+expect reviveKitAmount 3
 tap Grenade/Button
 until var grenadeAmount 1 1
 tap GameHudManager.pauseButton

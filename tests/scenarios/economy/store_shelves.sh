@@ -59,3 +59,12 @@ until tappable ChestPage.tapToContinueButton
 expect-fits
 END
 done
+
+# The menu's no-ads button leads to its offer.
+fresh_data
+veteran 2
+play <<END
+advance-to NoAdsButton
+tap NoAdsButton
+until page NoAdsOfferPage
+END

@@ -55,3 +55,14 @@ expect playerBaseHealth $(agent partisan '.upgradeStats[2][0]')
 END
 expect_events 2 ".name == \"Agent_Upgrade:$name:1\" or .name == \"Agent_Upgrade:$name:2\""
 expect_events 1 '.itemId == "agent_upgrade"'
+
+# While his rifle's model is still on its way, the agent holds a plain one.
+new_player "$first"
+play <<END
+slow loads models/weapons/wren 4
+$menu
+$open
+expect-model weapons/issue/rifle
+wait 3
+expect-model weapons/wren
+END

@@ -120,3 +120,22 @@ until page ChestPage
 until hidden ArmoryPage
 advance-to SniperTab
 END
+
+# The bar under the preview follows the selected weapon's model while it loads, and goes with another selection.
+new_player 5
+save weapon_data '{"unlockedWeaponKeys":["terrier"]}'
+play <<END
+slow loads models/weapons/terrier 1
+$menu
+$open
+expect-model weapons/wren
+tap terrier
+until active DownloadingInfo 0.3
+tap wren
+wait 0.3
+until inactive DownloadingInfo 0
+tap terrier
+until active DownloadingInfo 0.3
+until inactive DownloadingInfo 1
+expect-model weapons/terrier
+END

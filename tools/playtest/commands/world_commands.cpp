@@ -51,6 +51,11 @@ PLAYTEST_PREPARATION("fail loads", "NAME [COUNT]") {
     Use<Loads>().InjectFailures(namePart, arguments.IsEmpty() ? 1 : arguments.Integer());
 }
 
+PLAYTEST_PREPARATION("slow loads", "NAME SECONDS") {
+    const std::string namePart = arguments.Word();
+    Use<Loads>().InjectDelay(namePart, RoundToInt(arguments.Number() * 60));
+}
+
 PLAYTEST_PREPARATION("echo", "TEXT") {
     Report(arguments.Rest());
 }
