@@ -80,19 +80,19 @@ TEST_F(ShellSoundTest, EffectsVaryEndAndObeyTheSetting) {
 }
 
 TEST_F(ShellSoundTest, ASoundFadesToAShareOfItsFirstVolumeOrIsSilencedAndEnds) {
-    SoundController& sound = *SoundManager::PlayMusic("ambience_beach");
+    SoundController& sound = *SoundManager::PlayMusic("ambience_beach"sv);
     const float full = sound.source->volume;
-    SoundManager::SetVolumeLevel("ambience_beach", 0.5F, full);
+    SoundManager::SetVolumeLevel("ambience_beach"sv, 0.5F, full);
     RunSeconds(0.25F);
     EXPECT_NEAR(sound.source->volume, full * 0.75F, 0.02F);
     RunSeconds(0.5F);
     EXPECT_FLOAT_EQ(sound.source->volume, full * 0.5F);
-    SoundManager::SetVolumeLevel("ambience_beach", 0.8F, full);
+    SoundManager::SetVolumeLevel("ambience_beach"sv, 0.8F, full);
     RunSeconds(1);
     EXPECT_FLOAT_EQ(sound.source->volume, full * 0.8F) << "a share of the first volume, not of the last";
     EXPECT_GT(sound.GetCurrentTime(), 1);
 
-    SoundManager::Kill("ambience_beach");
+    SoundManager::Kill("ambience_beach"sv);
     EXPECT_EQ(sound.source->volume, 0);
     RunFrames(2);
     EXPECT_FALSE(SoundManager::GetSound("ambience_beach"));
