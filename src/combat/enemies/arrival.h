@@ -1,0 +1,24 @@
+#pragma once
+
+// Where an enemy can come into the fight without being seen to appear out of thin air.
+
+#include <optional>
+#include <span>
+
+#include "shell/game.h"
+
+namespace game::enemies {
+
+inline constexpr float StandingHeight = 1.8F;
+
+/// Whether a man standing with his feet there would show on the screen, unless scenery hides all of him. The screen is
+/// taken as a wide portrait one, whatever the window, so that every player of a seed gets the same fight.
+/// `height` is his own: less when he kneels.
+bool IsInPlayersSight(Vec3 feet, float height = StandingHeight);
+
+/// The nearest place, within a dozen metres of `cover`, from which a man can run there unseen and from no nearer the
+/// player, who fights from `playerCover`, and where nobody of `taken` stands. Nothing when the cover is off the
+/// walkable ground or all round it is seen.
+std::optional<Vec3> FindUnseenStart(Vec3 cover, Vec3 playerCover, std::span<const Vec3> taken);
+
+}  // namespace game::enemies
