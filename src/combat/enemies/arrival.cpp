@@ -1,5 +1,8 @@
 #include "combat/enemies/arrival.h"
 
+#include "combat/enemies/enemy_ai_controller.h"
+#include "combat/enemies/enemy_cover.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -26,6 +29,18 @@ constexpr float Detour = 1.6F;
 constexpr float Elbowroom = 1.1F;
 /// He may come from the player's side of his cover by no more than this.
 constexpr float Flank = 1;
+
+/// How far below a perch he starts to climb, and for how long.
+constexpr float ClimbDepth = 1.9F;
+constexpr float ClimbSeconds = 1.1F;
+/// A place this much above the player's cover is a perch.
+constexpr float PerchHeight = 1.5F;
+/// A man ducked behind a low cover is no higher than it.
+constexpr float KneelingHeight = 1;
+/// How far back from the perch's edge he may climb.
+constexpr std::array<float, 4> ClimbBehind = {0, 0.7F, 1.4F, 2.1F};
+/// He appears at his cover when he is this near it.
+constexpr float NearCover = 0.5F;
 
 bool IsPointSeen(const Object& eye, float halfHeight, Vec3 point) {
     const Vec3 way = point - eye.Position();
@@ -85,6 +100,52 @@ std::optional<Vec3> FindUnseenStart(Vec3 cover, Vec3 playerCover, std::span<cons
         }
     }
     return std::nullopt;
+}
+
+void ComeInUnseen(Object& enemy, const Object& firstCover, Vec3 playerCover, std::span<const Vec3> taken) {
+    const Vec3 spot = enemy.Position();
+    if (!IsInPlayersSight(spot)) return;
+    auto* ai = enemy.Get<EnemyAIController>();
+    const EnemyCover* cover = firstCover.Get<EnemyCover>();
+    if (!ai || !cover) return;
+
+    // Down behind the cover that he holds, as though he had been there all along.
+    const bool isAtCover = Distance(spot, firstCover.Position()) < NearCover;
+    const auto duck = [&] {
+        if (cover->isStand ||
+            IsInPlayersSight(firstCover.Position(), cover->isHigh ? StandingHeight : KneelingHeight)) {
+            return false;
+        }
+        enemy.SetPosition(firstCover.Position());
+        cover->Pose(*ai->animator);
+        ai->animator->SetTrigger("duck");
+        return true;
+    };
+    if (isAtCover && duck()) return;
+
+    if (!ai->TakesCoverWhereHeStands()) {
+        const Vec3 place = firstCover.Position();
+        if (const std::optional<Vec3> start = FindUnseenStart(place, playerCover, taken)) {
+            enemy.SetPosition(*start);
+            enemy.SetRotation(LookRotation(ProjectOnPlane(place - *start, WorldUp)));
+            return;
+        }
+        if (!isAtCover && duck()) return;
+    }
+
+    // Up to a perch, from below its edge on the side away from the player.
+    if (spot.y - playerCover.y < PerchHeight) return;
+    const Vec3 back = Normalized(ProjectOnPlane(spot - Camera::Main()->GetObject().Position(), WorldUp));
+    for (const float behind : ClimbBehind) {
+        const Vec3 below = spot - WorldUp * ClimbDepth + back * behind;
+        if (IsInPlayersSight(below)) continue;
+        enemy.SetPosition(below);
+        ai->Hold();
+        TweenMove(ai, enemy, spot, ClimbSeconds).OnComplete([ai = Ref(ai)] {
+            if (ai) ai->Release();
+        });
+        return;
+    }
 }
 
 }  // namespace game::enemies

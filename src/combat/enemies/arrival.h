@@ -21,4 +21,9 @@ bool IsInPlayersSight(Vec3 feet, float height = StandingHeight);
 /// walkable ground or all round it is seen.
 std::optional<Vec3> FindUnseenStart(Vec3 cover, Vec3 playerCover, std::span<const Vec3> taken);
 
+/// For a man just made under the alarm, who would appear in sight where he stands: has him start down behind his first
+/// cover, if he appears on it and it hides him; else run in from an unseen place (FindUnseenStart), or start down
+/// behind the cover after all; else, on a perch, climb up to it from below. Failing all, he stays in sight.
+void ComeInUnseen(Object& enemy, const Object& firstCover, Vec3 playerCover, std::span<const Vec3> taken);
+
 }  // namespace game::enemies

@@ -19,9 +19,6 @@ public:
 
 private:
     void OnStart() override;
-    /// Unless the alarm is off or nobody sees where he appears, has him duck behind his cover, run in from somewhere
-    /// unseen, or climb up to a perch from below it.
-    void ArriveUnseen(Object& enemy) const;
 
     Ref<Object> spawnPoint, coverPoints, patrolPoints;
     bool isLoop = true;
