@@ -117,6 +117,7 @@ void BaseDefenseLevelController::GenerateCoverInfo(const enemies::PointContainer
         point->SetParent(route);
         cover->ParentContainer = route->Add<enemies::PointContainer>();
         enemies::PrepareRoute(*cover->spawnPoint, cover->ParentContainer);
+        enemies::PrepareArrival(cover->GetObject().Position());
     }
 }
 

@@ -95,11 +95,16 @@ std::optional<Vec3> FindUnseenStart(Vec3 cover, Vec3 playerCover, std::span<cons
             if (std::ranges::any_of(taken, [&](Vec3 other) { return Distance(other, place) < Elbowroom; })) continue;
             if (IsInPlayersSight(place)) continue;
             if (++pathsAsked > MostPathsAsked) return std::nullopt;
-            const auto path = Use<Navigation>().FindPath(place, cover);
+            const auto path = Use<Navigation>().FindNearPath(place, cover);
             if (path && path->isComplete && PathLength(place, *path) <= radius * Detour) return place;
         }
     }
     return std::nullopt;
+}
+
+void PrepareArrival(Vec3 cover) {
+    const Vec3 reach(SearchRadii.back(), 0, SearchRadii.back());
+    Use<Navigation>().Prepare(cover - reach, cover + reach);
 }
 
 void ComeInUnseen(Object& enemy, const Object& firstCover, Vec3 playerCover, std::span<const Vec3> taken) {

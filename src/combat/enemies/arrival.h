@@ -21,6 +21,9 @@ bool IsInPlayersSight(Vec3 feet, float height = StandingHeight);
 /// walkable ground or all round it is seen.
 std::optional<Vec3> FindUnseenStart(Vec3 cover, Vec3 playerCover, std::span<const Vec3> taken);
 
+/// Has the ground round a cover made walkable ahead of need, so that looking for a way in costs no frame its time.
+void PrepareArrival(Vec3 cover);
+
 /// For a man just made under the alarm, who would appear in sight where he stands: has him start down behind his first
 /// cover, if he appears on it and it hides him; else run in from an unseen place (FindUnseenStart), or start down
 /// behind the cover after all; else, on a perch, climb up to it from below. Failing all, he stays in sight.

@@ -34,6 +34,7 @@ void EnemySpawner::Check() const {
 void EnemySpawner::OnStart() {
     PrepareRoute(*spawnPoint, patrolPoints->Get<PointContainer>());
     PrepareRoute(*spawnPoint, coverPoints->Get<PointContainer>());
+    PrepareArrival(coverPoints->Children().front()->Position());
 }
 
 void EnemySpawner::Spawn() {
