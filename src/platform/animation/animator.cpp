@@ -14,6 +14,7 @@ namespace {
 
 /// Seconds in which the speed over the ground that sets the pace of gaits follows a change.
 constexpr float GroundSpeedSmoothing = 0.08F;
+constexpr float LeastScale = 1e-3F;
 
 class Animators final : public Module {
 public:
@@ -106,7 +107,9 @@ void Animator::Advance(float seconds) {
     auto& [player, lastPlace, groundSpeed, holders, rest, pose] = *_playback;
     const Vec3 place = GetObject().Position();
     if (lastPlace && seconds > 0) {
-        const float measured = Length(ProjectOnPlane(place - *lastPlace, WorldUp)) / seconds;
+        // In the figure's own metres, which its clips are in: a small one on a map takes short steps.
+        const float scale = std::max(GetObject().WorldScale().x, LeastScale);
+        const float measured = Length(ProjectOnPlane(place - *lastPlace, WorldUp)) / seconds / scale;
         groundSpeed = Mix(measured, groundSpeed, std::exp(-seconds / GroundSpeedSmoothing));
         player.SetGroundSpeed(groundSpeed);
     }
