@@ -1,11 +1,14 @@
-# The men of a later step do not appear in plain view: the post's is down behind his sandbags, and the one who would
-# run in across the open sets out from behind the wall.
+# The men of a later step do not appear in plain view of the cover before: those of the post and of the open ground come
+# from out of sight, behind the wall, and the one on the block climbs up to it from behind.
 . "$(dirname "$0")/../../support/encounter.sh"
 
 index=3
 wall='{ "template": "scenery/piece", "position": [4, 0, 22], "with": { "model": "covers/concrete_high" } }'
 runner='{ "template": "enemies/spawner", "position": [-2, 0, 20], "with": { "from": [-5, 0, 0] } }'
-mission Rifle "$(step cover_low_right 7 "$(at enemies/post 18)"), $(step cover_low_right 12 "$(at enemies/post 20), $runner, $wall")" <<'END' | tee "$scratch/report"
+block='{ "template": "scenery/piece", "position": [-5, 0, 12], "with": { "model": "covers/concrete_high" } }'
+percher='{ "template": "enemies/spawner", "position": [-5, 2, 12.3], "with": { "cover": "enemies/cover_open" } }'
+mission Rifle "$(step cover_low_right 7 "$(at enemies/post 18)"),
+  $(step cover_low_right 12 "$(at enemies/post 20), $runner, $wall, $block, $percher")" <<'END' | tee "$scratch/report"
 arrivals
 END
 expect_equal "who came into sight out of nowhere at the second cover" "$(grep -c '^step 2' "$scratch/report")" 0
