@@ -4,6 +4,7 @@
 #include "campaign/levels/step_controller.h"
 #include "campaign/levels/sub_step.h"
 #include "combat/allies/support_soldier_dead_timer.h"
+#include "combat/enemies/arrival.h"
 #include "combat/enemies/battle_cues.h"
 #include "combat/enemies/enemy_config.h"
 #include "combat/enemies/enemy_controller.h"
@@ -116,6 +117,7 @@ void BaseDefenseLevelController::GenerateCoverInfo(const enemies::PointContainer
         point->SetParent(route);
         cover->ParentContainer = route->Add<enemies::PointContainer>();
         enemies::PrepareRoute(*cover->spawnPoint, cover->ParentContainer);
+        enemies::PrepareArrival(cover->GetObject().Position());
     }
 }
 
@@ -164,6 +166,12 @@ void BaseDefenseLevelController::SpawnEnemy(BaseDefenseCoverInfo& cover) {
     config.baseHealth = CurrentWave()->enemyHealth;
     config.damage = CurrentWave()->enemyDamage;
     cover.PlaceSoldier(enemy);
+    const SubStep& held = *GetStepController().CurrentStep()->CurrentSubStep();
+    std::vector<Vec3> taken;
+    for (const auto* other : held.GetAllInChildren<enemies::EnemyController>()) {
+        if (&other->GetObject() != &enemy) taken.push_back(other->GetObject().Position());
+    }
+    enemies::ComeInUnseen(enemy, *cover.ParentContainer->List.front(), held.CoverPoint().Position(), taken);
     _lastSpawnTime = Time::PreciseNow();
     if (++_spawnedCount == TotalEnemyCount()) shouldBlockBulletTime->Set(false);
 }

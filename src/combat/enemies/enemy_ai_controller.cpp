@@ -145,6 +145,7 @@ void EnemyAIController::MoveToNextCover() {
 
 Routine EnemyAIController::MoveToCover() {
     co_await NextFrame();
+    co_await Until([this] { return !_isHeld; });
     Object* point = NextCoverPoint();
     if (point) TakeCover(*point);
     if (!moveToCoverBlock) {

@@ -37,6 +37,11 @@ public:
     void ChangeState(AIState value);
 
     void StartMoveToCover();
+    /// Until Release, he does not set out for his cover: he is still on his way to where he appears.
+    void Hold() { _isHeld = true; }
+    void Release() { _isHeld = false; }
+    /// Whether he fights where he appears.
+    bool TakesCoverWhereHeStands() const { return moveToCoverBlock; }
     /// Does nothing when the route has no other cover to offer.
     void MoveToNextCover();
     void SetCoverPoints(PointContainer* container) override;
@@ -87,6 +92,7 @@ private:
     Ref<EnemyCover> _currentCover;
     AIState _state = AIState::Stable;
     std::size_t _coverIndex = 0;
+    bool _isHeld = false;
 };
 
 using AIState = EnemyAIController::AIState;

@@ -1,5 +1,9 @@
 #include "combat/enemies/enemy_spawner.h"
 
+#include "campaign/levels/level_step.h"
+#include "campaign/levels/step_controller.h"
+#include "campaign/levels/sub_step.h"
+#include "combat/enemies/arrival.h"
 #include "combat/enemies/battle_cues.h"
 #include "combat/enemies/enemy_config.h"
 #include "combat/enemies/enemy_controller.h"
@@ -30,11 +34,24 @@ void EnemySpawner::Check() const {
 void EnemySpawner::OnStart() {
     PrepareRoute(*spawnPoint, patrolPoints->Get<PointContainer>());
     PrepareRoute(*spawnPoint, coverPoints->Get<PointContainer>());
+    PrepareArrival(coverPoints->Children().front()->Position());
 }
 
 void EnemySpawner::Spawn() {
-    Instantiate<EnemyController>(config->GetStep().resourcesPath, spawnPoint)
-        ->SetPatrolAndCoverPoints(patrolPoints, coverPoints, isLoop, beginDelay, crossWaitingDuration);
+    Object& enemy = *Instantiate(config->GetStep().resourcesPath, spawnPoint);
+    enemy.Get<EnemyController>()->SetPatrolAndCoverPoints(patrolPoints, coverPoints, isLoop, beginDelay,
+                                                          crossWaitingDuration);
+    // The first step's men are in place before the curtain lifts.
+    const auto* step = GetInParent<levels::LevelStep>();
+    const auto* steps = step ? step->GetInParent<levels::StepController>() : nullptr;
+    const bool isFirst = steps && !steps->Steps().empty() && steps->Steps().front().Get() == step;
+    const auto* subStep = GetInParent<levels::SubStep>();
+    if (isFirst || !subStep || !Shared<BoolVariable>("alarm").Get()) return;
+    std::vector<Vec3> taken;
+    for (const auto* other : step->GetAllInChildren<EnemyController>()) {
+        if (&other->GetObject() != &enemy) taken.push_back(other->GetObject().Position());
+    }
+    ComeInUnseen(enemy, *coverPoints->Children().front(), subStep->CoverPoint().Position(), taken);
 }
 
 }  // namespace game::enemies

@@ -12,6 +12,10 @@ REGISTER_COMPONENT(Animator);
 
 namespace {
 
+/// Seconds in which the speed over the ground that sets the pace of gaits follows a change.
+constexpr float GroundSpeedSmoothing = 0.08F;
+constexpr float LeastScale = 1e-3F;
+
 class Animators final : public Module {
 public:
     void Add(Animator& animator) {
@@ -41,6 +45,9 @@ struct Animator::Playback {
     explicit Playback(const AnimationGraph& graph) : player(graph) {}
 
     GraphPlayer player;
+    /// Where the object stood at the last advance, to tell how fast it goes.
+    std::optional<Vec3> lastPlace;
+    float groundSpeed = 0;
     /// By channel.
     std::vector<Ref<Owner>> holders;
     std::vector<Vec4> rest, pose;
@@ -89,6 +96,7 @@ void Animator::OnCreate() {
 
 void Animator::OnEnable() {
     Use<Animators>().Add(*this);
+    _playback->lastPlace.reset();
 }
 
 void Animator::OnDisable() {
@@ -96,7 +104,16 @@ void Animator::OnDisable() {
 }
 
 void Animator::Advance(float seconds) {
-    auto& [player, holders, rest, pose] = *_playback;
+    auto& [player, lastPlace, groundSpeed, holders, rest, pose] = *_playback;
+    const Vec3 place = GetObject().Position();
+    if (lastPlace && seconds > 0) {
+        // In the figure's own metres, which its clips are in: a small one on a map takes short steps.
+        const float scale = std::max(GetObject().WorldScale().x, LeastScale);
+        const float measured = Length(ProjectOnPlane(place - *lastPlace, WorldUp)) / seconds / scale;
+        groundSpeed = Mix(measured, groundSpeed, std::exp(-seconds / GroundSpeedSmoothing));
+        player.SetGroundSpeed(groundSpeed);
+    }
+    lastPlace = place;
     std::vector<std::string_view> events;
     player.Advance(seconds, events);
     pose = rest;

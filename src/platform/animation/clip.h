@@ -41,6 +41,8 @@ struct Clip {
     void CollectEvents(float from, float to, std::vector<std::string_view>& passed) const;
 
     float length = 1;
+    /// Metres that a gait carries him in one cycle; 0 for what is not a gait.
+    float stride = 0;
     bool loops = false;
     std::vector<Track> tracks;
     std::vector<Event> events;

@@ -22,6 +22,7 @@ void Declare(const Node& group, std::map<std::string, Node, std::less<>>& known)
 struct AuthoredClip {
     void Describe(Fields& fields) {
         fields.Require("length", length);
+        fields.Add("stride", stride);
         fields.Add("loop", loop);
         fields.Add("mirrorHalf", mirrorHalf);
         fields.Add("interpolation", interpolation);
@@ -31,6 +32,7 @@ struct AuthoredClip {
     }
 
     float length = 0;
+    float stride = 0;
     bool loop = false;
     bool mirrorHalf = false;
     Interpolation interpolation = Interpolation::Smooth;
@@ -94,7 +96,9 @@ ClipReader::Pose ClipReader::ReadPose(const Node& node, int depth) const {
 Clip ClipReader::ReadClip(const Node& node, bool isMirrored) {
     const auto authored = node.As<AuthoredClip>();
     if (authored.length <= 0) node.Fail("a clip's length must be above 0");
-    Clip clip{.length = authored.length, .loops = authored.loop};
+    if (authored.stride < 0 || (authored.stride > 0 && !authored.loop))
+        node.Fail("a stride is for a gait, which loops");
+    Clip clip{.length = authored.length, .stride = authored.stride, .loops = authored.loop};
 
     std::map<float, Pose> poses;
     for (const Node& key : authored.keys) {

@@ -11,6 +11,9 @@ namespace {
 constexpr float NegligibleWeight = 0.001F;
 /// After this many time constants a damped value has covered 95 % of a change.
 constexpr float DampingRate = 3;
+/// How much slower or faster than its own a gait may be played: beyond, it would look stuck or frantic.
+constexpr float SlowestPace = 0.5F;
+constexpr float FastestPace = 1.8F;
 
 }  // namespace
 
@@ -54,7 +57,7 @@ void GraphPlayer::Advance(float seconds, std::vector<std::string_view>& events) 
             }
             const float from = entry.phase;
             entry.age += seconds;
-            entry.phase += _weighed.empty() ? seconds : seconds * total / length;
+            entry.phase += _weighed.empty() ? seconds : seconds * Pace(length, total);
             if (&entry == &playing.back() && !_weighed.empty()) {
                 std::ranges::max(_weighed, {}, &WeightedClip::weight).clip->CollectEvents(from, entry.phase, events);
             }
@@ -67,6 +70,19 @@ void GraphPlayer::Advance(float seconds, std::vector<std::string_view>& events) 
         if (_graph.parameters[i].isTrigger) _values[i] = 0;
     }
     _hasBegun = true;
+}
+
+float GraphPlayer::Pace(float length, float weight) const {
+    const float own = weight / length;
+    float stride = 0;
+    for (const auto& [clip, share] : _weighed) {
+        if (clip->stride <= 0) return own;
+        stride += clip->stride * share;
+    }
+    if (!_groundSpeed) return own;
+    // Metres a cycle of the blend, and cycles a second at the speed over the ground.
+    const float wanted = *_groundSpeed / (stride / weight);
+    return std::clamp(wanted, own * SlowestPace, own * FastestPace);
 }
 
 void GraphPlayer::Evaluate(std::vector<Vec4>& pose) {

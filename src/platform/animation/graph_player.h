@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     explicit GraphPlayer(const AnimationGraph& graph);
 
     void Set(std::string_view parameter, float value) { _values[_graph.ParameterIndex(parameter)] = value; }
+    /// How fast the figure goes over the ground, in metres a second. Gaits are then played at that pace, within limits,
+    /// so that a foot on the ground stays where it is; until it is first told, at their own.
+    void SetGroundSpeed(float metresPerSecond) { _groundSpeed = metresPerSecond; }
     std::string_view StateName(std::size_t layer) const;
 
     /// Puts each layer in its first state; the parameters stay.
@@ -43,7 +47,11 @@ private:
     void Weigh(const AnimationGraph::Motion& motion, float weight);
 
     const AnimationGraph& _graph;
+    /// Lengths of the motion a second, in place of its own.
+    float Pace(float length, float weight) const;
+
     std::vector<float> _values, _damped;
+    std::optional<float> _groundSpeed;
     /// For each layer, the current state last.
     std::vector<std::vector<Playing>> _layers;
     std::vector<WeightedClip> _weighed;

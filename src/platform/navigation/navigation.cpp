@@ -56,6 +56,12 @@ std::optional<NavMesh::Path> Navigation::FindPath(Vec3 from, Vec3 to) {
     return path;
 }
 
+std::optional<NavMesh::Path> Navigation::FindNearPath(Vec3 from, Vec3 to) {
+    DropChangedTiles();
+    for (const NavMesh::Tile tile : TilesAround(from, to, SearchMargins.front())) BuildTile(tile);
+    return _mesh.FindPath(from, to);
+}
+
 void Navigation::Prepare(Vec3 from, Vec3 to) {
     for (const NavMesh::Tile tile : TilesAround(from, to, SearchMargins.front())) {
         if (std::ranges::find(_wanted, tile) == _wanted.end()) _wanted.push_back(tile);

@@ -18,6 +18,9 @@ class Navigation final : public Module {
 public:
     /// Nothing when either end is off the walkable ground.
     std::optional<NavMesh::Path> FindPath(Vec3 from, Vec3 to);
+    /// The same over the ground near the straight way alone, which it builds no wider when that is not enough: for a
+    /// short walk that may well be impossible, asked for among many.
+    std::optional<NavMesh::Path> FindNearPath(Vec3 from, Vec3 to);
     /// Has the tiles for a walk built over the next frames, so that asking for it later costs no frame its time.
     void Prepare(Vec3 from, Vec3 to);
     /// The height of the scenery within `reach` above or below a point.

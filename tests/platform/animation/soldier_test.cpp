@@ -88,5 +88,55 @@ TEST_F(SoldierTest, LetsGoOfAGrenadeEvenWhenToldToRun) {
     EXPECT_EQ(animator->StateName(), "run");
 }
 
+struct Gait {
+    const char* figure;
+    const char* gait;
+    /// Metres a second over the ground.
+    float speed;
+    /// `run` of an enemy, `run_height` of an agent: 0 for a crouched run.
+    float run;
+};
+
+/// A foot on the ground goes back as fast as the man goes on, whatever his pace: it does not skate.
+TEST(SoldierGaitTest, KeepsThePlantedFootStillAtEveryPace) {
+    constexpr float Frame = 1.0F / 60;
+    constexpr float Sole = 0.105F;
+    const Gait gaits[] = {
+        {"figures/default_enemy", "patrol walk", 1.3F, 1}, {"figures/default_enemy", "slow walk", 0.9F, 1},
+        {"figures/default_enemy", "run for cover", 3, 1},  {"figures/default_enemy", "crouched run", 3, 0},
+        {"figures/default_enemy", "fast run", 4.2F, 1},    {"figures/agent", "run", 5.5F, 1},
+        {"figures/agent", "crouched run", 5.5F, 0},        {"figures/agent", "slow run", 4, 1},
+    };
+    for (const Gait& gait : gaits) {
+        SCOPED_TRACE(testing::Message() << gait.figure << ", " << gait.gait);
+        World world;
+        Object* body = Instantiate(gait.figure);
+        auto& animator = *body->Get<Animator>();
+        const bool isAgent = std::string_view(gait.figure) == "figures/agent";
+        // An agent's graph takes `speed` as running or not; an enemy's as metres a second.
+        animator.SetFloat("speed", isAgent ? 1 : gait.speed);
+        animator.SetFloat(isAgent ? "run_height" : "run", gait.run);
+
+        std::array<Vec3, 2> last{};
+        float drift = 0;
+        int planted = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            body->SetPosition(body->Position() + body->Forward() * gait.speed * Frame);
+            world.Frame(Frame);
+            for (int side = 0; side < 2; ++side) {
+                const Vec3 foot = body->Find(side == 0 ? "rigbone_foot_l" : "rigbone_foot_r")->Position();
+                // After a second, once the gait has taken over.
+                if (frame > 60 && foot.y < Sole && last[side].y < Sole) {
+                    drift += Dot(foot - last[side], body->Forward()) / Frame;
+                    ++planted;
+                }
+                last[side] = foot;
+            }
+        }
+        ASSERT_GT(planted, 10);
+        EXPECT_LT(std::abs(drift / static_cast<float>(planted)), 0.1F * gait.speed);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -55,7 +55,7 @@ expect isReloading false
 wait 4
 expect bulletCount 60
 shot gun_post.png
-fight body until machineGunShootCount 12
+fight body until machineGunShootCount 6
 wait 0.03
 shot gun_post_firing.png
 fight
