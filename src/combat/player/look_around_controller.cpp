@@ -51,21 +51,29 @@ float LookAroundController::DegreesPerUnit() const {
 
 void LookAroundController::Update() {
     const bool isAiming = characterState->Get() == CharacterState::Aim;
-    if (!isTouching->Get() || (!isAiming && characterState->Get() != CharacterState::Cover)) return;
+    if (!isAiming && characterState->Get() != CharacterState::Cover) return;
 
-    const Vec2 finger = mousePosition->Get();
-    if (isTouchDown->Get() || Time::Delta() <= 0) {
-        _lastMousePosition = finger;
+    Vec2 rate{0};
+    if (isTouching->Get()) {
+        const Vec2 finger = mousePosition->Get();
+        if (isTouchDown->Get() || Time::Delta() <= 0) {
+            _lastMousePosition = finger;
+            return;
+        }
+        const Vec2 drag = finger - _lastMousePosition;
+        if (Length(drag) >= ShortestDrag) {
+            rate = Vec2(drag.x, -drag.y) / (Time::Delta() * ReferenceFrameRate);
+            _lastMousePosition = isAiming ? ClampInsideBand(finger) : finger;
+            if (_lastMousePosition != finger) rate = LimitEdgeStep(rate);
+        }
+    } else if (Time::Delta() <= 0) {
         return;
     }
-    const Vec2 drag = finger - _lastMousePosition;
-    if (Length(drag) < ShortestDrag) return;
 
-    Vec2 rate = Vec2(drag.x, -drag.y) / (Time::Delta() * ReferenceFrameRate);
-    _lastMousePosition = isAiming ? ClampInsideBand(finger) : finger;
-    if (_lastMousePosition != finger) rate = LimitEdgeStep(rate);
-
+    // A shot kicks the view in its own frame: a sniper fires as the finger lets go, and a kick left owing would jerk
+    // the first drag of the next aim.
     const Vec2 kick = weaponController->CurrentFireController()->TakeRecoil() * (1 - Clamp01(stabilityPercent->Get()));
+    if (rate == Vec2(0) && kick == Vec2(0)) return;
     TurnWithinLimits(*cameraPivot, rate * AimSpeed() / 100.0F + kick, stepCamera->Forward(), angleLimits->Get());
 }
 

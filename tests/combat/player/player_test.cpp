@@ -117,6 +117,25 @@ TEST_F(PlayerTest, ASniperFiresOnReleaseButNotBeforeHeIsUpAndThenLingers) {
     EXPECT_EQ(state.Get(), Cover);
 }
 
+TEST_F(PlayerTest, ASniperShotKicksTheViewAtOnceAndOwesTheNextAimNothing) {
+    Begin("Sniper");
+    Shared<FloatVariable>("stabilityPercent").Set(0);
+    RaiseTarget();
+    Hold(1);
+    const Vec3 aimed = View();
+    LetGo(0.2F);
+    ASSERT_EQ(shots, 1);
+    EXPECT_GT(Angle(aimed, View()), 0.05F) << "the kick waited for the finger";
+
+    LetGo(2);
+    ASSERT_EQ(state.Get(), Cover);
+    Hold(1);
+    const Vec3 still = View();
+    Use<Pointer>().Move(AimButton + Vec2(0, 1));
+    RunFrames(3);
+    EXPECT_LT(Angle(still, View()), 0.05F) << "the next aim's first drag took the old kick";
+}
+
 TEST_F(PlayerTest, TheMeterFillsOnlyWhileHeAimsUnderAlarm) {
     Begin("Rifle");
     const auto& meter = Shared<FloatVariable>("playerSpotPercent");
