@@ -29,7 +29,8 @@ constexpr float FoundCosine = 0.998F;
 
 constexpr Vec2 FindFocus{0, 50}, FindFocusSize{1080, 1650};
 constexpr Vec2 HoldFocus{0, -850}, HoldFocusSize{1080, 555};
-constexpr Vec2 AimLabel{0, 600}, HoldLabel{0, -660};
+/// The hold label clears the "Reloading" line above the aim button, which a gun post shows while it reloads.
+constexpr Vec2 AimLabel{0, 600}, HoldLabel{0, -600};
 
 constexpr float SweepReach = 350, SweepSeconds = 1;
 constexpr float FindSweepHeight = -560, AimSweepHeight = -360;
