@@ -122,7 +122,7 @@ Routine LessonGuide::ShootSequence(Lesson lesson) {
         if (gun && lesson == Lesson::MachineGun) gun->SetFullMagazine();
         if (!IsIn(action)) break;
 
-        ShowAimPhase();
+        ShowAimPhase(lesson);
         while (IsIn(action)) {
             if (lesson == Lesson::Sniper) tutorialLabel->SetKey(isAimOnEnemy->Get() ? "release_shoot" : "aim_enemy");
             co_await Seconds(PollSeconds);
@@ -143,10 +143,11 @@ void LessonGuide::ShowHoldPhase(Lesson lesson) {
     tutorialLabel->SetKey(lesson == Lesson::Sniper ? "aim_tutorial" : "hold_shoot");
 }
 
-void LessonGuide::ShowAimPhase() {
+void LessonGuide::ShowAimPhase(Lesson lesson) {
     MoveFinger({-SweepReach, AimSweepHeight}, 1).OnComplete([this] { SweepFinger(AimSweepHeight); });
     TweenAnchoredPosition(this, *labelPlate, AimLabel, MoveSeconds);
-    tutorialLabel->SetKey("aim_enemy");
+    // A mounted gun climbs as it fires, which the hand weapons do not.
+    tutorialLabel->SetKey(lesson == Lesson::MachineGun ? "aim_gun" : "aim_enemy");
     focusArea->GetObject().SetActive(false);
 }
 
