@@ -29,7 +29,8 @@ constexpr float FoundCosine = 0.998F;
 
 constexpr Vec2 FindFocus{0, 50}, FindFocusSize{1080, 1650};
 constexpr Vec2 HoldFocus{0, -850}, HoldFocusSize{1080, 555};
-constexpr Vec2 AimLabel{0, 600}, HoldLabel{0, -660};
+/// The hold label clears the "Reloading" line above the aim button, which a gun post shows while it reloads.
+constexpr Vec2 AimLabel{0, 600}, HoldLabel{0, -600};
 
 constexpr float SweepReach = 350, SweepSeconds = 1;
 constexpr float FindSweepHeight = -560, AimSweepHeight = -360;
@@ -121,7 +122,7 @@ Routine LessonGuide::ShootSequence(Lesson lesson) {
         if (gun && lesson == Lesson::MachineGun) gun->SetFullMagazine();
         if (!IsIn(action)) break;
 
-        ShowAimPhase();
+        ShowAimPhase(lesson);
         while (IsIn(action)) {
             if (lesson == Lesson::Sniper)
                 tutorialLabel->SetKey(isAimOnEnemy->Get() ? TEXT_KEY("release_shoot") : TEXT_KEY("aim_enemy"));
@@ -143,10 +144,11 @@ void LessonGuide::ShowHoldPhase(Lesson lesson) {
     tutorialLabel->SetKey(lesson == Lesson::Sniper ? TEXT_KEY("aim_tutorial") : TEXT_KEY("hold_shoot"));
 }
 
-void LessonGuide::ShowAimPhase() {
+void LessonGuide::ShowAimPhase(Lesson lesson) {
     MoveFinger({-SweepReach, AimSweepHeight}, 1).OnComplete([this] { SweepFinger(AimSweepHeight); });
     TweenAnchoredPosition(this, *labelPlate, AimLabel, MoveSeconds);
-    tutorialLabel->SetKey(TEXT_KEY("aim_enemy"));
+    // A mounted gun climbs as it fires, which the hand weapons do not.
+    tutorialLabel->SetKey(lesson == Lesson::MachineGun ? TEXT_KEY("aim_gun") : TEXT_KEY("aim_enemy"));
     focusArea->GetObject().SetActive(false);
 }
 

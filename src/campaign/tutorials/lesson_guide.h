@@ -36,7 +36,7 @@ private:
     bool IsIn(player::CharacterState state) const { return characterState->Get() == state; }
 
     void ShowHoldPhase(Lesson lesson);
-    void ShowAimPhase();
+    void ShowAimPhase(Lesson lesson);
     void MoveFocus(Vec2 position, Vec2 size);
     void HideAll();
     /// Each replaces what the finger was doing.
