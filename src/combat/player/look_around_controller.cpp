@@ -36,6 +36,10 @@ void LookAroundController::OnStart() {
 
 void LookAroundController::OnPlayerStateChanged(CharacterState state) {
     _lastMousePosition = mousePosition->Get();
+    // A kick lands with a drag. A sniper fires as the finger lets go, so his kick would jerk the next aim's first drag.
+    if (state == CharacterState::Aim) {
+        if (weapons::PlayerFireController* gun = weaponController->CurrentFireController()) gun->FireInBuffers = 0;
+    }
     if (state == CharacterState::Running) cameraPivot->SetLocalRotation(NoRotation);
 }
 
@@ -51,29 +55,21 @@ float LookAroundController::DegreesPerUnit() const {
 
 void LookAroundController::Update() {
     const bool isAiming = characterState->Get() == CharacterState::Aim;
-    if (!isAiming && characterState->Get() != CharacterState::Cover) return;
+    if (!isTouching->Get() || (!isAiming && characterState->Get() != CharacterState::Cover)) return;
 
-    Vec2 rate{0};
-    if (isTouching->Get()) {
-        const Vec2 finger = mousePosition->Get();
-        if (isTouchDown->Get() || Time::Delta() <= 0) {
-            _lastMousePosition = finger;
-            return;
-        }
-        const Vec2 drag = finger - _lastMousePosition;
-        if (Length(drag) >= ShortestDrag) {
-            rate = Vec2(drag.x, -drag.y) / (Time::Delta() * ReferenceFrameRate);
-            _lastMousePosition = isAiming ? ClampInsideBand(finger) : finger;
-            if (_lastMousePosition != finger) rate = LimitEdgeStep(rate);
-        }
-    } else if (Time::Delta() <= 0) {
+    const Vec2 finger = mousePosition->Get();
+    if (isTouchDown->Get() || Time::Delta() <= 0) {
+        _lastMousePosition = finger;
         return;
     }
+    const Vec2 drag = finger - _lastMousePosition;
+    if (Length(drag) < ShortestDrag) return;
 
-    // A shot kicks the view in its own frame: a sniper fires as the finger lets go, and a kick left owing would jerk
-    // the first drag of the next aim.
+    Vec2 rate = Vec2(drag.x, -drag.y) / (Time::Delta() * ReferenceFrameRate);
+    _lastMousePosition = isAiming ? ClampInsideBand(finger) : finger;
+    if (_lastMousePosition != finger) rate = LimitEdgeStep(rate);
+
     const Vec2 kick = weaponController->CurrentFireController()->TakeRecoil() * (1 - Clamp01(stabilityPercent->Get()));
-    if (rate == Vec2(0) && kick == Vec2(0)) return;
     TurnWithinLimits(*cameraPivot, rate * AimSpeed() / 100.0F + kick, stepCamera->Forward(), angleLimits->Get());
 }
 

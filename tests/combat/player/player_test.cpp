@@ -117,15 +117,13 @@ TEST_F(PlayerTest, ASniperFiresOnReleaseButNotBeforeHeIsUpAndThenLingers) {
     EXPECT_EQ(state.Get(), Cover);
 }
 
-TEST_F(PlayerTest, ASniperShotKicksTheViewAtOnceAndOwesTheNextAimNothing) {
+TEST_F(PlayerTest, ASniperShotOwesTheNextAimNoKick) {
     Begin("Sniper");
     Shared<FloatVariable>("stabilityPercent").Set(0);
     RaiseTarget();
     Hold(1);
-    const Vec3 aimed = View();
     LetGo(0.2F);
     ASSERT_EQ(shots, 1);
-    EXPECT_GT(Angle(aimed, View()), 0.05F) << "the kick waited for the finger";
 
     LetGo(2);
     ASSERT_EQ(state.Get(), Cover);
