@@ -1,4 +1,5 @@
 #include "platform/core/time.h"
+#include "platform/particles/effect_atlas.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/particles/ribbons.h"
 #include "platform/render/passes/effect_painter.h"
@@ -96,6 +97,47 @@ TEST(ChooseQuads, ThinsOutSmokeThatFillsTheScopeButKeepsSparks) {
     EXPECT_EQ(std::ranges::count(quads, EffectLook::Spark, &EffectQuad::look), Count);
     EXPECT_NEAR(std::ranges::count(quads, EffectLook::Smoke, &EffectQuad::look), 3, 1);
     EXPECT_GT(quads.front().corners[0].z, quads.back().corners[0].z);
+}
+
+// Large quads are drawn only within these outlines, which must leave out nothing that filtering could pick up.
+TEST(InkOutline, HoldsAllOfEachPictureWithRoomForFiltering) {
+    const std::vector<std::uint8_t> pixels = PaintEffectAtlas();
+    constexpr int Cell = EffectAtlasSize / EffectAtlasColumns;
+    constexpr float Texel = 1.0F / (Cell - 1);
+    for (int look = 0; look <= static_cast<int>(EffectLook::Pointer); ++look) {
+        const std::vector<Vec2> outline = InkOutline(pixels, static_cast<EffectLook>(look));
+        ASSERT_GE(outline.size(), 4U) << look;
+        // How far inside every side, or below 0 outside one.
+        const auto inside = [&](Vec2 point) {
+            float least = std::numeric_limits<float>::max();
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Vec2 side = outline[(i + 1) % outline.size()] - outline[i];
+                least = std::min(least, glm::dot(point - outline[i], Vec2(-side.y, side.x) / glm::length(side)));
+            }
+            return least;
+        };
+        const glm::ivec2 corner = glm::ivec2(look % EffectAtlasColumns, look / EffectAtlasColumns) * Cell;
+        int inked = 0;
+        for (int y = 0; y < Cell; ++y) {
+            for (int x = 0; x < Cell; ++x) {
+                if (pixels[((corner.y + y) * EffectAtlasSize + corner.x + x) * 4 + 3] == 0) continue;
+                ++inked;
+                // Filtering reaches no farther than 1.41 texels; beyond the quad's own edges nothing is drawn anyway.
+                const bool isNearEdge = std::min({x, y, Cell - 1 - x, Cell - 1 - y}) < 2;
+                if (!isNearEdge) ASSERT_GE(inside(Vec2(x, y) * Texel), 1.42F * Texel) << look << " " << x << "," << y;
+            }
+        }
+        EXPECT_GT(inked, 0) << look;
+    }
+    // A round puff loses its corners, and more.
+    const std::vector<Vec2> puff = InkOutline(pixels, EffectLook::Puff);
+    float area = 0;
+    for (std::size_t i = 0; i < puff.size(); ++i) {
+        const Vec2 from = puff[i], to = puff[(i + 1) % puff.size()];
+        area += (from.x * to.y - to.x * from.y) / 2;
+    }
+    EXPECT_EQ(puff.size(), 8U);
+    EXPECT_LT(area, 0.8F);
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ constexpr float MostScreensCovered = 3;
 constexpr float SmallShare = 0.004F;
 constexpr float MostDensity = 4;
 constexpr float FaintestAlpha = 0.006F;
+/// Quads that cover more of the screen than this are drawn only within the outline of their picture's ink. A software
+/// rasteriser blends every pixel of a quad, however clear.
+constexpr float OutlinedShare = 0.0015F;
+constexpr int OutlineSides = 8;
+/// How far beyond the ink, in texels, filtering may still pick some up.
+constexpr float InkBleed = 1.5F;
 
 Vec3 Center(const EffectQuad& quad) {
     return (quad.corners[0] + quad.corners[2]) * 0.5F;
@@ -72,6 +78,56 @@ void Shade(EffectQuad& quad, const View& view, const Atmosphere& air) {
     quad.color.a *= 1 - fog;
 }
 
+/// Keeps the part of a convex polygon where `Dot(point, normal) <= most`.
+std::vector<Vec2> Clip(const std::vector<Vec2>& polygon, Vec2 normal, float most) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float a = glm::dot(from, normal) - most, b = glm::dot(to, normal) - most;
+        if (a <= 0) kept.push_back(from);
+        if ((a < 0) != (b < 0) && a != b && b != 0 && a != 0) kept.push_back(Mix(from, to, a / (a - b)));
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::vector<Vec2> InkOutline(std::span<const std::uint8_t> pixels, EffectLook look) {
+    constexpr int Cell = EffectAtlasSize / EffectAtlasColumns;
+    constexpr float Half = (Cell - 1) / 2.0F;
+    const int cell = static_cast<int>(look);
+    const glm::ivec2 corner = glm::ivec2(cell % EffectAtlasColumns, cell / EffectAtlasColumns) * Cell;
+    std::array<Vec2, OutlineSides> normals;
+    std::array<float, OutlineSides> reach;
+    for (int side = 0; side < OutlineSides; ++side) {
+        const float angle = 2 * Pi * static_cast<float>(side) / OutlineSides;
+        normals[side] = Vec2(std::cos(angle), std::sin(angle));
+        reach[side] = std::numeric_limits<float>::lowest();
+    }
+    for (int y = 0; y < Cell; ++y) {
+        for (int x = 0; x < Cell; ++x) {
+            const std::size_t alpha =
+                ((static_cast<std::size_t>(corner.y + y) * EffectAtlasSize) + corner.x + x) * 4 + 3;
+            if (pixels[alpha] == 0) continue;
+            const Vec2 point = Vec2(x, y) - Half;
+            for (int side = 0; side < OutlineSides; ++side)
+                reach[side] = std::max(reach[side], glm::dot(point, normals[side]));
+        }
+    }
+    // The quad runs from the middle of the first texel to that of the last.
+    std::vector<Vec2> outline{{-Half, -Half}, {Half, -Half}, {Half, Half}, {-Half, Half}};
+    for (int side = 0; side < OutlineSides; ++side) outline = Clip(outline, normals[side], reach[side] + InkBleed);
+    for (Vec2& point : outline) point = (point + Half) / (2 * Half);
+    return outline;
+}
+
+namespace {
+
+bool IsParallelogram(const EffectQuad& quad) {
+    const float slack = 1e-4F * Distance(quad.corners[0], quad.corners[2]);
+    return Distance(quad.corners[0] + quad.corners[2], quad.corners[1] + quad.corners[3]) <= slack;
+}
+
 }  // namespace
 
 void ChooseQuads(const View& view, std::vector<EffectQuad>& quads) {
@@ -93,9 +149,32 @@ EffectPainter::EffectPainter(DrawStats& stats)
 
 const Texture& EffectPainter::Atlas() {
     if (!_atlas) {
-        _atlas = std::make_unique<Texture>(glm::ivec2(EffectAtlasSize), TextureFormat::Rgba, PaintEffectAtlas().data());
+        const std::vector<std::uint8_t> pixels = PaintEffectAtlas();
+        _atlas = std::make_unique<Texture>(glm::ivec2(EffectAtlasSize), TextureFormat::Rgba, pixels.data());
+        constexpr int Looks = static_cast<int>(EffectLook::Pointer) + 1;
+        for (int look = 0; look < Looks; ++look) _outlines.push_back(InkOutline(pixels, static_cast<EffectLook>(look)));
     }
     return *_atlas;
+}
+
+void EffectPainter::AddQuad(const View& view, const EffectQuad& quad) {
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const Vec4 color = quad.Premultiplied();
+    const std::vector<Vec2>& outline = _outlines[static_cast<std::size_t>(quad.look)];
+    if (outline.size() <= 4 || ScreenShare(view, quad) < OutlinedShare || !IsParallelogram(quad)) {
+        for (int i = 0; i < 4; ++i) _vertices.push_back({quad.corners[i], quad.Uv(i), color});
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
+        return;
+    }
+    const Vec3 across = quad.corners[1] - quad.corners[0], along = quad.corners[3] - quad.corners[0];
+    const Vec2 uvAcross = quad.Uv(1) - quad.Uv(0), uvAlong = quad.Uv(3) - quad.Uv(0);
+    for (const Vec2 point : outline) {
+        _vertices.push_back({quad.corners[0] + across * point.x + along * point.y,
+                             quad.Uv(0) + uvAcross * point.x + uvAlong * point.y, color});
+    }
+    for (std::uint32_t i = 2; i < outline.size(); ++i) {
+        for (const std::uint32_t corner : {0U, i - 1, i}) _indices.push_back(first + corner);
+    }
 }
 
 void EffectPainter::Draw(const View& view, DrawList& list) {
@@ -109,14 +188,12 @@ void EffectPainter::Draw(const View& view, DrawList& list) {
 
     _vertices.clear();
     _indices.clear();
+    Atlas().Bind();
     for (EffectQuad& quad : list.quads) {
         Shade(quad, view, list.atmosphere);
-        const auto first = static_cast<std::uint32_t>(_vertices.size());
-        for (int i = 0; i < 4; ++i) _vertices.push_back({quad.corners[i], quad.Uv(i), quad.Premultiplied()});
-        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
+        AddQuad(view, quad);
     }
     if (!_shader) _shader = std::make_unique<Shader>(VertexSource, FragmentSource);
-    Atlas().Bind();
     _shader->Use();
     _shader->Set("viewProjection", view.viewProjection);
     _array.Upload(std::as_bytes(std::span(_vertices)), _indices);

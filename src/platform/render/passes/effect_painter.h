@@ -24,8 +24,12 @@ private:
         Vec4 color;
     };
 
+    void AddQuad(const View& view, const EffectQuad& quad);
+
     DrawStats& _stats;
     std::unique_ptr<Texture> _atlas;
+    /// For each picture of the atlas, the corners of an outline that holds all its ink, from 0 to 1 across the quad.
+    std::vector<std::vector<Vec2>> _outlines;
     std::unique_ptr<Shader> _shader;
     VertexArray _array;
     std::vector<Vertex> _vertices;
@@ -35,5 +39,9 @@ private:
 /// Drops the quads that are out of sight, and thins out large ones until together they cover the screen no more than
 /// a few times: smoke seen through a scope would otherwise take a whole frame to fill. Sorts the rest, farthest first.
 void ChooseQuads(const View& view, std::vector<EffectQuad>& quads);
+
+/// The corners of an octagon, from 0 to 1 across a quad and anticlockwise, outside which that picture of the atlas
+/// (`PaintEffectAtlas`) is clear even when filtered; its four corners where nothing would be gained.
+std::vector<Vec2> InkOutline(std::span<const std::uint8_t> pixels, EffectLook look);
 
 }  // namespace platform
