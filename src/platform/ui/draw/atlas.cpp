@@ -15,6 +15,8 @@ constexpr int LargePixelBudget = 3'500'000;
 /// A sheet that runs over again within so many frames, drawn or not, is too small for the window.
 constexpr int ShortLife = 120;
 constexpr int ShelfStep = 8;
+/// The sheet starts afresh with a frame once its shelves reach down past all but this share of it.
+constexpr int FullShare = 5;
 
 /// Repeats the outermost pixels, so that filtering never reaches a neighbour on the sheet.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -35,12 +37,18 @@ Atlas::Atlas() : _sheetSize(FirstSheetSize) {}
 Atlas::~Atlas() = default;
 
 bool Atlas::BeginFrame() {
-    const bool hasRunOver = _sheets.size() > 1;
+    // Starting afresh before the sheet is full spares making a second one in the middle of a frame.
+    const bool hasRunOver =
+        _sheets.size() > 1 || (!_shelves.empty() && (_shelves.back().next.y + _shelves.back().height) * FullShare >
+                                                        _sheetSize * (FullShare - 1));
     if (hasRunOver) {
         if (Time::Frame() - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
         _lastReset = static_cast<int>(Time::Frame());
         std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture; });
+        // The last sheet is written over: a software rasteriser frees a texture only once it has drawn what used it.
+        if (_sheets.back()->Size() == glm::ivec2(_sheetSize)) _spareSheet = std::move(_sheets.back());
         _sheets.clear();
+        _shelves.clear();
     }
     if (_largePixels > LargePixelBudget) DropOldestLargePictures();
     ++_frame;
@@ -98,7 +106,6 @@ const AtlasRegion& Atlas::White() {
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    if (_sheets.empty()) _shelves.clear();
     auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
         return candidate.height >= height && candidate.height * 3 <= height * 4 &&
                candidate.next.x + size.x <= _sheetSize;
@@ -106,7 +113,8 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     if (shelf == _shelves.end()) {
         int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
         if (_sheets.empty() || top + height > _sheetSize) {
-            _sheets.push_back(std::make_unique<Texture>(glm::ivec2(_sheetSize), TextureFormat::Rgba));
+            _sheets.push_back(_spareSheet ? std::move(_spareSheet)
+                                          : std::make_unique<Texture>(glm::ivec2(_sheetSize), TextureFormat::Rgba));
             _shelves.clear();
             top = 0;
         }
