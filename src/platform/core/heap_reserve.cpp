@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <utility>
 
 #include "platform/core/time.h"
 
@@ -51,7 +52,7 @@ void HeapReserve::Run(Phase phase) {
     if (phase != Phase::FrameEnd || Time::Frame() % FramesBetweenLooks != 0) return;
     const std::size_t resident = ResidentBytes();
     _leastResident = std::min(_leastResident, resident);
-    if (resident < std::max(TightBytes, _leastResident + GrowthBytes)) return;
+    if (!std::exchange(_givesBackSoon, false) && resident < std::max(TightBytes, _leastResident + GrowthBytes)) return;
     malloc_trim(0);
     _leastResident = ResidentBytes();
 }
