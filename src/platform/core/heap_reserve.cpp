@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <utility>
 
 #include "platform/core/time.h"
 
@@ -52,7 +51,7 @@ void HeapReserve::Run(Phase phase) {
     if (phase != Phase::FrameEnd || Time::Frame() % FramesBetweenLooks != 0) return;
     const std::size_t resident = ResidentBytes();
     _leastResident = std::min(_leastResident, resident);
-    if (!std::exchange(_givesBackSoon, false) && resident < std::max(TightBytes, _leastResident + GrowthBytes)) return;
+    if (resident < std::max(TightBytes, _leastResident + GrowthBytes)) return;
     malloc_trim(0);
     _leastResident = ResidentBytes();
 }

@@ -13,16 +13,12 @@ class HeapReserve final : public Module {
 public:
     HeapReserve();
 
-    /// For when much was let go that will not soon be needed again: gives back what is free at the next look.
-    void GiveBackSoon() { _givesBackSoon = true; }
-
 private:
     void Run(Phase phase) override;
 
     std::jthread _toucher;
     /// The least resident memory since the last giving back.
     std::size_t _leastResident = 0;
-    bool _givesBackSoon = false;
 };
 
 }  // namespace platform

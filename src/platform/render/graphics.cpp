@@ -26,9 +26,6 @@ constexpr int TallestSoftwarePicture = 1280;
 constexpr double TimePeriod = 10000;
 /// A long lens keeps a rifle from looking bent.
 constexpr float PictureFieldOfView = 14;
-/// A world that has not been drawn for this long, behind a page, gives its picture and shadows back; so does one that a
-/// page covered in the last frame, when a preview or a photograph needs as much room.
-constexpr std::int64_t FramesUnseenBeforeRelease = 180;
 const Color Transparent{0, 0, 0, 0};
 
 void CollectEffects(const View& view, LayerMask layers, DrawList& list) {
@@ -69,7 +66,6 @@ struct Graphics::Device {
     Rehearsal rehearsal;
     ResolutionGovernor governor;
     bool hasDrawnWorld = false;
-    std::int64_t worldUsedFrame = 0;
     std::unique_ptr<ViewTarget> world, portrait;
     std::unique_ptr<RenderTarget> plainFrame;
     /// Where the interface is drawn unless into the window: straight over the world's picture if there is one of the
@@ -86,10 +82,6 @@ Graphics::~Graphics() = default;
 
 void Graphics::Run(Phase phase) {
     if (phase == Phase::Draw && _isDrawing) PlayFrame();
-    if (phase == Phase::FrameEnd && _device && _device->world &&
-        Time::Frame() - _device->worldUsedFrame > FramesUnseenBeforeRelease) {
-        ReleaseWorld();
-    }
 }
 
 void Graphics::PlayFrame() {
@@ -127,11 +119,7 @@ void Graphics::DrawFrame(Pace pace) {
     };
 
     device.collector.BeginFrame(IsInHaste());
-    const auto& cameras = Use<Stage>().cameras;
-    if (std::ranges::any_of(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; })) {
-        ReleaseCoveredWorld();
-    }
-    for (const Camera* camera : cameras) {
+    for (const Camera* camera : Use<Stage>().cameras) {
         if (!camera->targetTexture) continue;
         ViewTarget& target = ViewTarget::Sized(camera->targetTexture->_target, pixels(camera->ScreenSize()));
         DrawCamera(*camera, target);
@@ -141,28 +129,15 @@ void Graphics::DrawFrame(Pace pace) {
     prepareOverlay.Raise(&isCovered);
     device.portrait.reset();
     _mayRehearse = isCovered && IsInHaste() && !isFirst;
-    // Into a picture of the same kind as the world's, which is let go at the end of the frame.
     if (_mayRehearse && !device.rehearsal.IsOver()) {
-        device.rehearsal.DrawNext(device.Renderer(_stats), ViewTarget::Sized(device.portrait, pixels(ScreenSize)));
+        device.rehearsal.DrawNext(device.Renderer(_stats), ViewTarget::Sized(device.world, pixels(ScreenSize)));
     }
     const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera();
     device.hasDrawnWorld = camera != nullptr;
-    if (camera) device.worldUsedFrame = Time::Frame();
     if (camera) DrawCamera(*camera, ViewTarget::Sized(device.world, pixels(ScreenSize * device.governor.Scale())));
     BeginOverlay(camera ? &device.world->picture : nullptr);
     drawOverlay.Raise();
-    // Photographs are read back at once, and a rehearsal is not looked at.
-    device.portrait.reset();
     glDisable(GL_SCISSOR_TEST);
-}
-
-void Graphics::ReleaseCoveredWorld() {
-    if (_device->world && !_device->hasDrawnWorld) ReleaseWorld();
-}
-
-void Graphics::ReleaseWorld() {
-    _device->world.reset();
-    Use<HeapReserve>().GiveBackSoon();
 }
 
 void Graphics::DrawCamera(const Camera& camera, ViewTarget& target) {
@@ -203,7 +178,6 @@ void Graphics::BeginOverlay(const RenderTarget* world) {
 
 std::vector<std::uint8_t> Graphics::ModelPicture(std::string_view model, glm::ivec2 size) {
     const std::shared_ptr<const Mesh> mesh = Use<ModelLibrary>().Get(model);
-    ReleaseCoveredWorld();
     DrawList list{.meshes = {_device->collector.AtRest(mesh)},
                   .atmosphere = Atmosphere::Studio(mesh->icon.rotation.y),
                   .background = Transparent};

@@ -73,9 +73,6 @@ private:
     struct Device;
 
     Device& OpenDevice();
-    /// Lets go of the world's picture and shadows, or only if a page covered them in the last frame.
-    void ReleaseWorld();
-    void ReleaseCoveredWorld();
     void DrawCamera(const Camera& camera, ViewTarget& target);
     /// Binds where the interface goes, with the world's picture in it, or else black.
     void BeginOverlay(const RenderTarget* world);
