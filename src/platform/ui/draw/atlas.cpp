@@ -15,8 +15,6 @@ constexpr int LargePixelBudget = 3'500'000;
 /// A sheet that runs over again within so many frames, drawn or not, is too small for the window.
 constexpr int ShortLife = 120;
 constexpr int ShelfStep = 8;
-/// The sheet starts afresh with a frame once its shelves reach down past all but this share of it.
-constexpr int FullShare = 5;
 
 /// Repeats the outermost pixels, so that filtering never reaches a neighbour on the sheet.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -37,15 +35,13 @@ Atlas::Atlas() : _sheetSize(FirstSheetSize) {}
 Atlas::~Atlas() = default;
 
 bool Atlas::BeginFrame() {
-    // Starting afresh before the sheet is full spares making a second one in the middle of a frame.
-    const bool hasRunOver =
-        _sheets.size() > 1 || (!_shelves.empty() && (_shelves.back().next.y + _shelves.back().height) * FullShare >
-                                                        _sheetSize * (FullShare - 1));
+    const bool hasRunOver = _sheets.size() > 1;
     if (hasRunOver) {
         if (Time::Frame() - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
         _lastReset = static_cast<int>(Time::Frame());
         std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture; });
-        // The last sheet is written over: a software rasteriser frees a texture only once it has drawn what used it.
+        // The last sheet is written over: a software rasteriser frees a texture only once it has drawn what used it,
+        // and a new one besides the two would be the highest point of the heap in a campaign.
         if (_sheets.back()->Size() == glm::ivec2(_sheetSize)) _spareSheet = std::move(_sheets.back());
         _sheets.clear();
         _shelves.clear();
