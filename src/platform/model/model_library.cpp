@@ -18,14 +18,20 @@ ModelLibrary::ModelLibrary() : _recipes(std::make_unique<model::RecipeBook>()) {
 ModelLibrary::~ModelLibrary() = default;
 
 std::shared_ptr<const Mesh> ModelLibrary::Get(std::string_view path) {
-    if (const auto built = _meshes.find(path); built != _meshes.end()) return built->second;
-    auto mesh = std::make_shared<const Mesh>(
-        model::MeshBuilder::Build(*_recipes->Get(std::string(path)), [this] { DropLarge(0); }));
+    if (const auto built = _meshes.find(path); built != _meshes.end()) {
+        built->second.askedAt = _environments;
+        return built->second.mesh;
+    }
+    auto mesh = std::make_shared<const Mesh>(model::MeshBuilder::Build(*_recipes->Get(std::string(path)), [this] {
+        DropLarge(0);
+        DropSmall(_environments + 1);
+    }));
     if (IsLarge(*mesh)) {
         _largePaths.emplace_back(path);
         DropLarge(1);
+        DropSmall(++_environments);
     }
-    _meshes.emplace(path, mesh);
+    _meshes.emplace(path, Entry{mesh, _environments});
     return mesh;
 }
 
@@ -36,13 +42,22 @@ void ModelLibrary::Run(Phase phase) {
 
 void ModelLibrary::DropLarge(std::size_t spared) {
     for (std::size_t index = 0; index + spared < _largePaths.size();) {
-        if (_meshes.at(_largePaths[index]).use_count() > 1) {
+        if (_meshes.at(_largePaths[index]).mesh.use_count() > 1) {
             ++index;
         } else {
+            // Its recipe holds the landscape's heights, and is read again more quickly than it is built.
+            _recipes->Forget(_largePaths[index]);
             _meshes.erase(_largePaths[index]);
             _largePaths.erase(_largePaths.begin() + static_cast<std::ptrdiff_t>(index));
         }
     }
+}
+
+void ModelLibrary::DropSmall(std::size_t environments) {
+    std::erase_if(_meshes, [&](const auto& entry) {
+        const auto& [mesh, askedAt] = entry.second;
+        return mesh.use_count() == 1 && askedAt + 1 < environments && !IsLarge(*mesh);
+    });
 }
 
 bool ModelLibrary::Has(std::string_view path) const {

@@ -17,8 +17,9 @@ class RecipeBook;
 
 /// Builds the recipes of content/models (docs/models.md) into meshes.
 ///
-/// A small mesh is kept for good. One as large as an environment is kept while somebody holds it, and until the next
-/// such is built: restarting a mission costs nothing, and a campaign does not pile them up.
+/// A small mesh is kept while somebody holds it, and until two more environments have been built since it was last
+/// asked for. One as large as an environment is kept while somebody holds it, and until the next such is built:
+/// restarting a mission costs nothing, and a campaign does not pile them up.
 class ModelLibrary final : public Module {
 public:
     ModelLibrary();
@@ -31,13 +32,22 @@ public:
 
 private:
     void Run(Phase phase) override;
+    struct Entry {
+        std::shared_ptr<const Mesh> mesh;
+        /// The count of environments built when it was last asked for.
+        std::size_t askedAt = 0;
+    };
+
     /// Those that nobody holds, but for the `spared` latest.
     void DropLarge(std::size_t spared);
+    /// The small ones that nobody holds and that were last asked for before the environment before `environments`.
+    void DropSmall(std::size_t environments);
 
     std::unique_ptr<model::RecipeBook> _recipes;
-    std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> _meshes;
+    std::map<std::string, Entry, std::less<>> _meshes;
     /// Oldest first.
     std::vector<std::string> _largePaths;
+    std::size_t _environments = 0;
 };
 
 }  // namespace platform

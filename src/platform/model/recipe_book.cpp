@@ -74,6 +74,10 @@ std::shared_ptr<const Recipe> RecipeBook::Get(const std::string& path) {
     }
 }
 
+void RecipeBook::Forget(std::string_view path) {
+    if (const auto known = _recipes.find(path); known != _recipes.end() && known->second) _recipes.erase(known);
+}
+
 Recipe RecipeBook::ReadRecipe(const Node& node, const std::string& file) {
     Recipe recipe;
     Scope scope{.file = file};

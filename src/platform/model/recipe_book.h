@@ -18,6 +18,8 @@ public:
 
     /// Throws ContentError when it or anything it uses is missing or malformed.
     std::shared_ptr<const Recipe> Get(const std::string& path);
+    /// Lets go of a recipe that was read, but not of those that it uses.
+    void Forget(std::string_view path);
 
 private:
     /// What a piece takes over from those round it in the same recipe.

@@ -111,5 +111,23 @@ TEST_F(ModelLibraryTest, TheUsedRecipesPoseBendsOnlyItsBones) {
     EXPECT_NEAR(Volume(*mesh), 5, 1e-2);
 }
 
+// A campaign passes through one environment after another, and the props of the earlier ones must not pile up.
+TEST_F(ModelLibraryTest, KeepsTheMeshesOfTheLastTwoEnvironmentsAndThoseHeld) {
+    constexpr std::string_view Landscape = R"({ "box": [1, 1, 1], "repeat": [[45, 4, 0, 0], [45, 0, 0, 4]] })";
+    const std::shared_ptr<const Mesh> held = Make(R"({ "box": [1, 2, 3] })");
+    const std::weak_ptr<const Mesh> forgotten = Make(R"({ "box": [1, 1, 1] })");
+    const std::weak_ptr<const Mesh> askedAgain = Make(R"({ "box": [2, 2, 2] })");
+    const std::weak_ptr<const Mesh> first = Make(Landscape);
+    EXPECT_FALSE(forgotten.expired());
+    EXPECT_FALSE(first.expired());
+    Use<ModelLibrary>().Get("inline/3");
+    const std::shared_ptr<const Mesh> second = Make(Landscape);
+    EXPECT_TRUE(forgotten.expired());
+    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(askedAgain.expired());
+    EXPECT_EQ(Use<ModelLibrary>().Get("inline/1"), held);
+    EXPECT_EQ(Use<ModelLibrary>().Get("inline/5"), second);
+}
+
 }  // namespace
 }  // namespace platform

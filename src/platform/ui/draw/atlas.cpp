@@ -40,7 +40,11 @@ bool Atlas::BeginFrame() {
         if (Time::Frame() - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
         _lastReset = static_cast<int>(Time::Frame());
         std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture; });
+        // The last sheet is written over: a software rasteriser frees a texture only once it has drawn what used it,
+        // and a new one besides the two would be the highest point of the heap in a campaign.
+        if (_sheets.back()->Size() == glm::ivec2(_sheetSize)) _spareSheet = std::move(_sheets.back());
         _sheets.clear();
+        _shelves.clear();
     }
     if (_largePixels > LargePixelBudget) DropOldestLargePictures();
     ++_frame;
@@ -98,7 +102,6 @@ const AtlasRegion& Atlas::White() {
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    if (_sheets.empty()) _shelves.clear();
     auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
         return candidate.height >= height && candidate.height * 3 <= height * 4 &&
                candidate.next.x + size.x <= _sheetSize;
@@ -106,7 +109,8 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     if (shelf == _shelves.end()) {
         int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
         if (_sheets.empty() || top + height > _sheetSize) {
-            _sheets.push_back(std::make_unique<Texture>(glm::ivec2(_sheetSize), TextureFormat::Rgba));
+            _sheets.push_back(_spareSheet ? std::move(_spareSheet)
+                                          : std::make_unique<Texture>(glm::ivec2(_sheetSize), TextureFormat::Rgba));
             _shelves.clear();
             top = 0;
         }

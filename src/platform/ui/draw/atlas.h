@@ -59,6 +59,7 @@ private:
 
     std::unordered_map<Key, Entry, Hash> _entries;
     std::vector<std::unique_ptr<Texture>> _sheets;
+    std::unique_ptr<Texture> _spareSheet;
     std::vector<Shelf> _shelves;
     int _sheetSize;
     int _largePixels = 0;
