@@ -4,6 +4,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/kept_content.h"
 #include "platform/assets/node.h"
 #include "platform/core/random.h"
 #include "tools/playtest/saved_case.h"
@@ -106,8 +107,17 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     return text.size();
 }
 
-// A failure is an exception, which ends the process and so is kept as a crash.
+// A failure is an exception, which ends the process and so is kept as a crash. What the inputs' worlds read and built
+// from the content is handed to every later one, which is most of what booting costs. It is held meanwhile, so that an
+// environment left behind by one input is not built again for the next.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static platform::KeptContent kept;
     playtest::Driver driver({});
-    return playtest::PlayCase(driver, {reinterpret_cast<const char*>(data), size}) ? 0 : -1;
+    platform::TakeOverContent(kept);
+    const bool isCase = playtest::PlayCase(driver, {reinterpret_cast<const char*>(data), size});
+    platform::KeptContent found = platform::KeepContent();
+    kept.files.merge(found.files);
+    kept.templates.merge(found.templates);
+    kept.meshes.merge(found.meshes);
+    return isCase ? 0 : -1;
 }

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+struct KeptContent;
+
 namespace model {
 class RecipeBook;
 }
@@ -30,6 +32,10 @@ public:
     bool Has(std::string_view path) const;
 
 private:
+    friend KeptContent KeepContent();
+    friend void TakeOverContent(KeptContent kept);
+
+    static bool IsLarge(const Mesh& mesh);
     void Run(Phase phase) override;
     /// Those that nobody holds, but for the `spared` latest.
     void DropLarge(std::size_t spared);
