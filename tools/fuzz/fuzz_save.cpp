@@ -7,6 +7,7 @@
 #include "platform/assets/kept_content.h"
 #include "platform/assets/node.h"
 #include "platform/core/random.h"
+#include "platform/services/localization.h"
 #include "tools/playtest/saved_case.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -107,14 +108,17 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     return text.size();
 }
 
-// A failure is an exception, which ends the process and so is kept as a crash. What the inputs' worlds read and built
-// from the content is handed to every later one, which is most of what booting costs. It is held meanwhile, so that an
-// environment left behind by one input is not built again for the next.
+// A failure is an exception, which ends the process and so is kept as a crash; so is a text that the game asked for and
+// lacks, such as the name of a weapon that a save made up. What the inputs' worlds read and built from the content is
+// handed to every later one, which is most of what booting costs. It is held meanwhile, so that an environment left
+// behind by one input is not built again for the next.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static platform::KeptContent kept;
     playtest::Driver driver({});
     platform::TakeOverContent(kept);
     const bool isCase = playtest::PlayCase(driver, {reinterpret_cast<const char*>(data), size});
+    if (const auto* texts = platform::FindModule<platform::Localization>(); texts && !texts->MissingKeys().empty())
+        throw std::runtime_error("the game asked for the missing text " + *texts->MissingKeys().begin());
     platform::KeptContent found = platform::KeepContent();
     kept.files.merge(found.files);
     kept.templates.merge(found.templates);
