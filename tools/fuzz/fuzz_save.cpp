@@ -18,6 +18,11 @@ using platform::Json;
 
 constexpr int MostMutations = 8;
 
+/// A scrambled text need not be UTF-8 any more, which a plain dump refuses.
+std::string Text(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 /// The ends of every range that a record's numbers, dates and keys have.
 const Json Extremes = Json::parse(R"({
     "numbers": [0, 1, -1, 2, 3, 5, 20, 21, 100, 1000, 65536, 1000000, 1073741824, 2147483646, 2147483647, -2147483647,
@@ -60,7 +65,7 @@ private:
         } else if (value.empty()) {
             value = Json(Descend(Any(_root)));
         } else if (draw < 0.15F) {
-            value = Scrambled(value.dump());
+            value = Scrambled(Text(value));
         } else if (draw < 0.35F) {
             value.clear();
         } else if (draw < 0.65F && value.is_array()) {
@@ -102,7 +107,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     Json root = Json::parse(data, data + size, nullptr, false);
     if (!root.is_object()) return size;
     Mutator(root, seed).Run();
-    const std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string text = Text(root);
     if (text.size() > maxSize) return size;
     std::ranges::copy(text, data);
     return text.size();
