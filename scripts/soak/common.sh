@@ -4,6 +4,10 @@ set -euo pipefail
 
 top=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../..
 build=${HEDGEROW_BUILD:-$top/build/release}
+# As the tests have them, for a build with the sanitizers.
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-19 || true)}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/tests/leaks.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 work=${SOAK_WORK:-$(mktemp -d)}
 mkdir -p "$work"
 trap 'if [ $? != 0 ]; then echo "See $work" >&2; elif [ -z "${SOAK_WORK:-}" ]; then rm -rf "$work"; fi' EXIT

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/kept_content.h"
 #include "platform/assets/node.h"
 #include "platform/core/random.h"
+#include "platform/services/localization.h"
 #include "tools/playtest/saved_case.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -15,6 +17,11 @@ namespace {
 using platform::Json;
 
 constexpr int MostMutations = 8;
+
+/// A scrambled text need not be UTF-8 any more, which a plain dump refuses.
+std::string Text(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 /// The ends of every range that a record's numbers, dates and keys have.
 const Json Extremes = Json::parse(R"({
@@ -58,7 +65,7 @@ private:
         } else if (value.empty()) {
             value = Json(Descend(Any(_root)));
         } else if (draw < 0.15F) {
-            value = Scrambled(value.dump());
+            value = Scrambled(Text(value));
         } else if (draw < 0.35F) {
             value.clear();
         } else if (draw < 0.65F && value.is_array()) {
@@ -100,14 +107,26 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     Json root = Json::parse(data, data + size, nullptr, false);
     if (!root.is_object()) return size;
     Mutator(root, seed).Run();
-    const std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string text = Text(root);
     if (text.size() > maxSize) return size;
     std::ranges::copy(text, data);
     return text.size();
 }
 
-// A failure is an exception, which ends the process and so is kept as a crash.
+// A failure is an exception, which ends the process and so is kept as a crash; so is a text that the game asked for and
+// lacks, such as the name of a weapon that a save made up. What the inputs' worlds read and built from the content is
+// handed to every later one, which is most of what booting costs. It is held meanwhile, so that an environment left
+// behind by one input is not built again for the next.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static platform::KeptContent kept;
     playtest::Driver driver({});
-    return playtest::PlayCase(driver, {reinterpret_cast<const char*>(data), size}) ? 0 : -1;
+    platform::TakeOverContent(kept);
+    const bool isCase = playtest::PlayCase(driver, {reinterpret_cast<const char*>(data), size});
+    if (const auto* texts = platform::FindModule<platform::Localization>(); texts && !texts->MissingKeys().empty())
+        throw std::runtime_error("the game asked for the missing text " + *texts->MissingKeys().begin());
+    platform::KeptContent found = platform::KeepContent();
+    kept.files.merge(found.files);
+    kept.templates.merge(found.templates);
+    kept.meshes.merge(found.meshes);
+    return isCase ? 0 : -1;
 }

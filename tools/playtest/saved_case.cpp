@@ -47,7 +47,7 @@ bool PlayCase(Driver& driver, std::string_view text) {
     ReturnToMissions(driver, [] { return Shared<BoolVariable>("isPlaying").Get(); });
     const std::string visit = parts["visit"].is_string() ? parts["visit"].get<std::string>() : "";
     if (!visit.empty()) TryTap(driver, FindElements(visit));
-    std::istringstream script("wait 1.5\nmonkey 4\nbackground");
+    std::istringstream script("wait 0.5\nmonkey 3\nbackground");
     if (!RunScript(driver, script, "case")) Fail("the visit to {} failed", visit);
     return true;
 }

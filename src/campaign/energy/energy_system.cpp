@@ -1,5 +1,7 @@
 #include "campaign/energy/energy_system.h"
 
+#include <cmath>
+
 #include "shell/analytics/analytics_controller.h"
 #include "shell/remote_config/dvr.h"
 #include "shell/save/records.h"
@@ -143,10 +145,15 @@ Routine EnergySystem::Refill() {
         RemainingTime = nextGenerateTime - WallClock::Now();
         if (RemainingTime.TotalSeconds() >= PollSeconds) {
             co_await RealSeconds(PollSeconds);
-        } else {
-            nextGenerateTime = nextGenerateTime.AddSeconds(energyGenerateInterval->Get());
-            currentEnergy->Add(1);
+            continue;
         }
+        // Every point that is due at once: a save from long ago under a high limit would take millions of steps.
+        const int interval = energyGenerateInterval->Get();
+        const double late = std::max(0.0, -RemainingTime.TotalSeconds());
+        const double missing = static_cast<double>(maxEnergy->Get()) - currentEnergy->Get();
+        const double due = interval > 0 ? std::min(std::floor(late / interval) + 1, missing) : missing;
+        nextGenerateTime = nextGenerateTime.AddSeconds(due * interval);
+        currentEnergy->Add(static_cast<int>(due));
     }
     _isRefilling = false;
 }

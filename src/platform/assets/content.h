@@ -11,6 +11,8 @@
 
 namespace platform {
 
+struct KeptContent;
+
 /// The authored files. A path is relative to the content folder and, for JSON, has no ending: "models/props/crate".
 class Content final : public Module {
 public:
@@ -31,6 +33,9 @@ public:
     void Provide(std::string_view path, std::string_view text);
 
 private:
+    friend KeptContent KeepContent();
+    friend void TakeOverContent(KeptContent kept);
+
     std::filesystem::path _folder;
     std::map<std::string, ParsedText, std::less<>> _parsed;
 };

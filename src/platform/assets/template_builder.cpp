@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/kept_content.h"
 #include "platform/assets/template_expansion.h"
 #include "platform/core/variable_table.h"
 #include "platform/scene/component_types.h"
@@ -24,6 +25,10 @@ int ReadLayer(const Node& node) {
 }
 
 }  // namespace
+
+std::map<std::string, ParsedText, std::less<>>& detail::ExpandedTemplates() {
+    return Use<ExpandedFiles>().byPath;
+}
 
 Node TemplateBuilder::Expanded(std::string_view file) {
     auto& files = Use<ExpandedFiles>().byPath;

@@ -5,14 +5,11 @@
 #include "platform/model/recipe_book.h"
 
 namespace platform {
-namespace {
 
-bool IsLarge(const Mesh& mesh) {
+bool ModelLibrary::IsLarge(const Mesh& mesh) {
     constexpr std::size_t LargeTriangleCount = 20'000;
     return mesh.TriangleCount() > LargeTriangleCount;
 }
-
-}  // namespace
 
 ModelLibrary::ModelLibrary() : _recipes(std::make_unique<model::RecipeBook>()) {}
 ModelLibrary::~ModelLibrary() = default;

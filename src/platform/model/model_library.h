@@ -11,6 +11,8 @@
 
 namespace platform {
 
+struct KeptContent;
+
 namespace model {
 class RecipeBook;
 }
@@ -31,6 +33,10 @@ public:
     bool Has(std::string_view path) const;
 
 private:
+    friend KeptContent KeepContent();
+    friend void TakeOverContent(KeptContent kept);
+
+    static bool IsLarge(const Mesh& mesh);
     void Run(Phase phase) override;
     struct Entry {
         std::shared_ptr<const Mesh> mesh;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <typeindex>
+#include <unordered_map>
 
 #include "platform/scene/component_types.h"
 #include "platform/scene/life_cycle.h"
@@ -14,7 +15,8 @@ namespace {
 
 struct ComponentTypes {
     std::map<std::string_view, std::unique_ptr<Component> (*)()> makers;
-    std::map<std::type_index, std::string_view> names;
+    /// Hashed: an ordered map would compare mangled names all the way down.
+    std::unordered_map<std::type_index, std::string_view> names;
 };
 
 ComponentTypes& Types() {

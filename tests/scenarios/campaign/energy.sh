@@ -64,3 +64,25 @@ expect currentEnergy 10
 clock +600
 until var currentEnergy 11 2
 END
+
+# Under a limit with no end, a save from ten years ago catches up at once and in its phase; no interval fills it.
+unbounded() {
+    jq -n --arg energy "$(config 2147483647 | sed "s/Interval\":600/Interval\":$1/")" \
+        '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}'
+}
+remote_config "$(unbounded 600)"
+save energy_data '{"currentEnergy":0,"nextGenerateTime":"2016-01-08T12:05:00"}'
+play --now 2026-01-08T12:00:00 <<'END'
+wait 1
+expect currentEnergy 526032
+clock +290
+wait 1
+expect currentEnergy 526032
+clock +10
+until var currentEnergy 526033 2
+END
+remote_config "$(unbounded 0)"
+play <<'END'
+wait 1
+expect currentEnergy 2147483647
+END
