@@ -28,6 +28,8 @@ void BigPrizePanel::OnCreate() {
 void BigPrizePanel::Init(const ChestRoomRewardResult& rewardResult) {
     weaponIcon->sprite = rewardResult.Icon;
     rewardNameLabel->SetText(chestRoomSystem->weaponSystem->GetModel(chestRoomSystem->WeaponRewardKey).name);
+    // A visit that never found the prize left its listener behind.
+    bigPrizeFoundEvent->Remove(this);
     bigPrizeFoundEvent->Listen(this, &BigPrizePanel::Show);
 }
 
