@@ -6,7 +6,9 @@
 namespace platform {
 
 KeptContent KeepContent() {
-    return {Use<Content>()._parsed, detail::ExpandedTemplates(), Use<ModelLibrary>()._meshes};
+    KeptContent kept{Use<Content>()._parsed, detail::ExpandedTemplates(), {}};
+    for (const auto& [path, entry] : Use<ModelLibrary>()._meshes) kept.meshes.emplace(path, entry.mesh);
+    return kept;
 }
 
 void TakeOverContent(KeptContent kept) {
@@ -14,8 +16,9 @@ void TakeOverContent(KeptContent kept) {
     detail::ExpandedTemplates().merge(kept.templates);
     auto& library = Use<ModelLibrary>();
     for (auto& [path, mesh] : kept.meshes) {
-        if (library._meshes.emplace(path, std::move(mesh)).second && ModelLibrary::IsLarge(*library._meshes[path]))
-            library._largePaths.push_back(path);
+        const auto [entry, added] =
+            library._meshes.emplace(path, ModelLibrary::Entry{std::move(mesh), library._environments});
+        if (added && ModelLibrary::IsLarge(*entry->second.mesh)) library._largePaths.push_back(path);
     }
 }
 
