@@ -1,10 +1,14 @@
 #include "platform/model/model_library.h"
 
 #include "platform/assets/content.h"
+#include "platform/core/time.h"
 #include "platform/model/mesh_builder.h"
 #include "platform/model/recipe_book.h"
 
 namespace platform {
+
+/// Longer than restarting a mission takes.
+constexpr std::int64_t LargeFramesKeptIdle = 300;
 
 bool ModelLibrary::IsLarge(const Mesh& mesh) {
     constexpr std::size_t LargeTriangleCount = 20'000;
@@ -25,6 +29,7 @@ std::shared_ptr<const Mesh> ModelLibrary::Get(std::string_view path) {
     }));
     if (IsLarge(*mesh)) {
         _largePaths.emplace_back(path);
+        _largeIdleSince.reset();
         DropLarge(1);
         DropSmall(++_environments);
     }
@@ -34,7 +39,11 @@ std::shared_ptr<const Mesh> ModelLibrary::Get(std::string_view path) {
 
 // The last environment may still be held while the next is built.
 void ModelLibrary::Run(Phase phase) {
-    if (phase == Phase::FrameEnd) DropLarge(1);
+    if (phase != Phase::FrameEnd) return;
+    DropLarge(1);
+    if (_largePaths.empty() || _meshes.at(_largePaths.back()).mesh.use_count() > 1) return _largeIdleSince.reset();
+    if (!_largeIdleSince) _largeIdleSince = Time::Frame();
+    if (Time::Frame() - *_largeIdleSince > LargeFramesKeptIdle) DropLarge(0);
 }
 
 void ModelLibrary::DropLarge(std::size_t spared) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ class RecipeBook;
 /// Builds the recipes of content/models (docs/models.md) into meshes.
 ///
 /// A small mesh is kept while somebody holds it, and until two more environments have been built since it was last
-/// asked for. One as large as an environment is kept while somebody holds it, and until the next such is built:
-/// restarting a mission costs nothing, and a campaign does not pile them up.
+/// asked for. One as large as an environment is kept while somebody holds it, and until the next such is built or it
+/// has been held by nobody for a few seconds: restarting a mission costs nothing, the menu does not keep it, and a
+/// campaign does not pile them up.
 class ModelLibrary final : public Module {
 public:
     ModelLibrary();
@@ -54,6 +56,8 @@ private:
     /// Oldest first.
     std::vector<std::string> _largePaths;
     std::size_t _environments = 0;
+    /// The frame since which nobody has held the latest large one, if so.
+    std::optional<std::int64_t> _largeIdleSince;
 };
 
 }  // namespace platform

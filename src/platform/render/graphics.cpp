@@ -82,6 +82,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::Run(Phase phase) {
     if (phase == Phase::Draw && _isDrawing) PlayFrame();
+    if (phase == Phase::FrameEnd && _device) _device->collector.LetIdleLandscapesGo();
 }
 
 void Graphics::PlayFrame() {

@@ -121,12 +121,24 @@ TEST_F(ModelLibraryTest, KeepsTheMeshesOfTheLastTwoEnvironmentsAndThoseHeld) {
     EXPECT_FALSE(forgotten.expired());
     EXPECT_FALSE(first.expired());
     Use<ModelLibrary>().Get("inline/3");
-    const std::shared_ptr<const Mesh> second = Make(Landscape);
+    std::shared_ptr<const Mesh> second = Make(Landscape);
     EXPECT_TRUE(forgotten.expired());
     EXPECT_TRUE(first.expired());
     EXPECT_FALSE(askedAgain.expired());
     EXPECT_EQ(Use<ModelLibrary>().Get("inline/1"), held);
     EXPECT_EQ(Use<ModelLibrary>().Get("inline/5"), second);
+
+    // Let go by all, the last environment stays for a restart, but not for long.
+    const std::weak_ptr<const Mesh> last = second;
+    second.reset();
+    RunSeconds(1);
+    EXPECT_FALSE(last.expired());
+    EXPECT_EQ(Use<ModelLibrary>().Get("inline/5"), last.lock());
+    RunSeconds(4);
+    EXPECT_FALSE(last.expired());
+    RunSeconds(2);
+    EXPECT_TRUE(last.expired());
+    EXPECT_EQ(Use<ModelLibrary>().Get("inline/1"), held);
 }
 
 }  // namespace

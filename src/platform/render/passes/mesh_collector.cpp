@@ -1,5 +1,6 @@
 #include "platform/render/passes/mesh_collector.h"
 
+#include "platform/core/time.h"
 #include "platform/core/workers.h"
 #include "platform/render/model.h"
 #include "platform/render/stage.h"
@@ -16,6 +17,8 @@ constexpr std::int64_t FramesKeptUnused = 1200;
 constexpr std::size_t LandscapeTriangles = 20'000;
 /// Fewer than the loading page stays for.
 constexpr std::int64_t LandscapeFrames = 15;
+/// Counted in frames whether drawn or not, and looked at so often. Long enough for a mission to be restarted.
+constexpr std::int64_t LandscapeFramesKeptIdle = 300, FramesBetweenIdleLooks = 30;
 constexpr float FullBlendShape = 100;
 
 template <class T>
@@ -85,13 +88,28 @@ void MeshCollector::BeginFrame(bool isInHaste) {
         if (!uploaded.source.expired()) continue;
         uploaded.source = model->GetMesh();
         if (model->GetMesh()->TriangleCount() > LandscapeTriangles) {
-            hasNewLandscape = true;
+            hasNewLandscape = uploaded.isLandscape = true;
+            uploaded.lastShown = Time::Frame();
             if (isInHaste) uploaded.dueFrame = _frame + LandscapeFrames;
         }
         uploaded.layout = Use<Workers>().Begin([mesh = model->GetMesh()] { return MeshLayout(*mesh); });
     }
     std::erase_if(_uploaded, [&](const auto& entry) {
         return _frame - entry.second.lastUse > (hasNewLandscape ? 0 : FramesKeptUnused);
+    });
+}
+
+void MeshCollector::LetIdleLandscapesGo() {
+    const std::int64_t frame = Time::Frame();
+    if (frame % FramesBetweenIdleLooks != 0) return;
+    const auto isLandscape = [](const auto& entry) { return entry.second.isLandscape; };
+    if (std::ranges::none_of(_uploaded, isLandscape)) return;
+    for (const Model* model : Use<Stage>().models) {
+        const auto found = _uploaded.find(model->GetMesh().get());
+        if (found != _uploaded.end()) found->second.lastShown = frame;
+    }
+    std::erase_if(_uploaded, [&](const auto& entry) {
+        return isLandscape(entry) && frame - entry.second.lastShown > LandscapeFramesKeptIdle;
     });
 }
 

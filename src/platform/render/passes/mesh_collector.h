@@ -21,6 +21,9 @@ public:
     void Fill(LayerMask layers, DrawList& list);
     /// An instance of the mesh at the origin.
     MeshInstance AtRest(const std::shared_ptr<const Mesh>& mesh);
+    /// Once a frame, drawn or not. Lets a landscape go soon after no model shows it: between missions it is the
+    /// largest thing on the device, and frames may be drawn too seldom for `BeginFrame` to notice.
+    void LetIdleLandscapesGo();
 
 private:
     struct Uploaded {
@@ -29,6 +32,9 @@ private:
         std::future<MeshLayout> layout;
         std::unique_ptr<GpuMesh> mesh;
         std::int64_t lastUse = 0, dueFrame = 0;
+        bool isLandscape = false;
+        /// The last frame, drawn or not, on which a model showed it.
+        std::int64_t lastShown = 0;
     };
     struct Layer {
         std::vector<MeshInstance> instances;
