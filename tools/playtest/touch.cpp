@@ -1,9 +1,6 @@
 #include "tools/playtest/touch.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <optional>
+#include <regex>
 
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
@@ -44,50 +41,23 @@ void CollectMatches(const Object& parent, std::string_view path, std::vector<Obj
     }
 }
 
-struct FieldName {
-    std::string_view type;
-    std::optional<int> index;
-    std::string_view field;
-};
-
-/// `Type.field` or `Type[2].field`, each name of letters, digits and underscores.
-std::optional<FieldName> ParseFieldName(std::string_view text) {
-    constexpr std::size_t LongestIndex = 6;
-    const auto isWord = [](std::string_view word) {
-        return !word.empty() && std::ranges::all_of(word, [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-        });
-    };
-    const std::size_t dot = text.find('.');
-    if (dot == std::string_view::npos || !isWord(text.substr(dot + 1))) return std::nullopt;
-    FieldName name{text.substr(0, dot), std::nullopt, text.substr(dot + 1)};
-    if (const std::size_t bracket = name.type.find('['); bracket != std::string_view::npos) {
-        const std::string_view digits = name.type.substr(bracket + 1, name.type.size() - bracket - 2);
-        int index = 0;
-        const auto [end, error] = std::from_chars(digits.begin(), digits.end(), index);
-        if (!name.type.ends_with(']') || digits.empty() || digits.size() > LongestIndex || error != std::errc() ||
-            end != digits.end() || digits.front() == '-' || digits.front() == '+')
-            return std::nullopt;
-        name.index = index;
-        name.type = name.type.substr(0, bracket);
-    }
-    return isWord(name.type) ? std::optional(name) : std::nullopt;
-}
-
 }  // namespace
 
 std::vector<Object*> FindElements(std::string_view name) {
     std::vector<Object*> found;
-    const std::optional<FieldName> field = ParseFieldName(name);
-    if (!field) {
+    // Compiled once: element names are looked up many times a frame.
+    static const std::regex pattern(R"((\w+)(?:\[(\d{1,6})\])?\.(\w+))");
+    const std::string text(name);
+    std::smatch field;
+    if (!std::regex_match(text, field, pattern)) {
         for (const Object* root : SceneRoots()) CollectMatches(*root, name, found);
         return found;
     }
     int index = 0;
-    for (Component* component : FindComponents<Component>(!field->index)) {
-        if (ComponentTypeName(*component) != field->type) continue;
-        if (field->index && index++ != *field->index) continue;
-        if (Object* object = FindReferencedObject(*component, field->field)) found.push_back(object);
+    for (Component* component : FindComponents<Component>(!field[2].matched)) {
+        if (ComponentTypeName(*component) != field.str(1)) continue;
+        if (field[2].matched && index++ != std::stoi(field.str(2))) continue;
+        if (Object* object = FindReferencedObject(*component, field.str(3))) found.push_back(object);
     }
     return found;
 }
