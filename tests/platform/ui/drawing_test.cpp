@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/ui/draw/atlas.h"
 #include "tests/platform/ui/ui_test.h"
 
 namespace platform {
@@ -53,6 +54,23 @@ TEST_F(DrawingTest, APageLooksTheSameAfterTheAtlasHasRunOver) {
     canvas->Find("Filler")->SetActive(false);
     EXPECT_TRUE(Use<Graphics>().Capture() == before);
     EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, ALargePictureUnseenForSomeSecondsIsLetGoButTheSheetIsKept) {
+    Use<Graphics>().DrawFrame();
+    Atlas atlas;
+    const Bitmap large({1200, 900}), small({10, 10});
+    const Atlas::Key largeKey{&large, 0}, smallKey{&small, 0};
+    EXPECT_NE(atlas.Add(largeKey, large).texture, atlas.Add(smallKey, small).texture);
+    for (const float idle : {4.0F, 4.0F}) {
+        RunSeconds(idle);
+        atlas.BeginFrame();
+        EXPECT_TRUE(atlas.Find(largeKey)) << "seen again within five seconds";
+    }
+    RunSeconds(6);
+    atlas.BeginFrame();
+    EXPECT_FALSE(atlas.Find(largeKey));
+    EXPECT_TRUE(atlas.Find(smallKey));
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
     std::vector<std::uint32_t> packedIndex(mesh.vertices.size(), Unused);
     std::vector<bool> isPacked;
     std::size_t lastCount = 0;
-    vertices.reserve(mesh.vertices.size() * 2);
+    // Coarser levels add a few vertices of their own: up to a third more in what was measured.
+    vertices.reserve(mesh.vertices.size() * 11 / 8);
     for (std::size_t level = 0; level < LevelDetail.size(); ++level) {
         // Pieces that touch only at rest must not melt together when a blend shape parts them.
         if (mesh.morphPositions.empty()) simplifier.Coarsen(LevelDetail[level]);

@@ -100,6 +100,8 @@ void MeshCollector::BeginFrame(bool isInHaste) {
 }
 
 void MeshCollector::LetIdleLandscapesGo() {
+    // What the library has let go can never be shown again, and the next landscape may be on its way.
+    std::erase_if(_uploaded, [](const auto& entry) { return entry.second.mesh && entry.second.source.expired(); });
     const std::int64_t frame = Time::Frame();
     if (frame % FramesBetweenIdleLooks != 0) return;
     const auto isLandscape = [](const auto& entry) { return entry.second.isLandscape; };

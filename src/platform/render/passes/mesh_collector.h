@@ -21,8 +21,9 @@ public:
     void Fill(LayerMask layers, DrawList& list);
     /// An instance of the mesh at the origin.
     MeshInstance AtRest(const std::shared_ptr<const Mesh>& mesh);
-    /// Once a frame, drawn or not. Lets a landscape go soon after no model shows it: between missions it is the
-    /// largest thing on the device, and frames may be drawn too seldom for `BeginFrame` to notice.
+    /// Once a frame, drawn or not. Lets go at once a mesh that the library has let go, and a landscape soon after no
+    /// model shows it: between missions it is the largest thing on the device, and frames may be drawn too seldom for
+    /// `BeginFrame` to notice.
     void LetIdleLandscapesGo();
 
 private:

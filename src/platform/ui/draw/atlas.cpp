@@ -12,6 +12,8 @@ constexpr int LargestSheetSize = 4080;
 /// A picture that is wider or higher than these shares of the sheet gets a texture of its own.
 constexpr int WideShare = 4, HighShare = 8;
 constexpr int LargePixelBudget = 3'500'000;
+/// A large picture unseen for so many frames, drawn or not, is let go: a fight does not keep the menu's backdrops.
+constexpr std::int64_t LargeFramesKeptIdle = 300;
 /// A sheet that runs over again within so many frames, drawn or not, is too small for the window.
 constexpr int ShortLife = 120;
 constexpr int ShelfStep = 8;
@@ -46,9 +48,20 @@ bool Atlas::BeginFrame() {
         _sheets.clear();
         _shelves.clear();
     }
+    DropIdleLargePictures();
     if (_largePixels > LargePixelBudget) DropOldestLargePictures();
     ++_frame;
     return hasRunOver;
+}
+
+void Atlas::DropIdleLargePictures() {
+    const std::int64_t now = Time::Frame();
+    std::erase_if(_entries, [&](const auto& item) {
+        const Entry& entry = item.second;
+        const bool isIdle = entry.ownTexture && now - entry.lastShown > LargeFramesKeptIdle;
+        if (isIdle) _largePixels -= entry.region.size.x * entry.region.size.y;
+        return isIdle;
+    });
 }
 
 void Atlas::DropOldestLargePictures() {
@@ -67,12 +80,14 @@ const AtlasRegion* Atlas::Find(Key key) {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
     found->second.lastUsed = _frame;
+    found->second.lastShown = Time::Frame();
     return &found->second.region;
 }
 
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing) {
     Entry& entry = _entries[key];
     entry.lastUsed = _frame;
+    entry.lastShown = Time::Frame();
     AtlasRegion& region = entry.region;
     if (bitmap.pixels.empty()) return region;
     region.size = bitmap.size;

@@ -45,6 +45,7 @@ private:
         AtlasRegion region;
         std::unique_ptr<Texture> ownTexture;
         int lastUsed = 0;
+        std::int64_t lastShown = 0;  ///< The frame, drawn or not.
     };
     struct Shelf {
         glm::ivec2 next;
@@ -55,6 +56,7 @@ private:
     };
 
     glm::ivec2 Reserve(glm::ivec2 size);
+    void DropIdleLargePictures();
     void DropOldestLargePictures();
 
     std::unordered_map<Key, Entry, Hash> _entries;
