@@ -18,8 +18,9 @@ public:
     const RenderTarget& Solids();
 
     /// The solids are drawn into `samples` and finished into `pictureWithDepth`, over which all that is blended is
-    /// drawn. `picture` has the same colours.
-    RenderTarget samples, picture, pictureWithDepth;
+    /// drawn. `picture` has the same colours. The samples are shared with other targets of the same size.
+    std::shared_ptr<RenderTarget> samples;
+    RenderTarget picture, pictureWithDepth;
     Shadows shadows;
 
 private:

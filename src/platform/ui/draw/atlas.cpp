@@ -17,6 +17,8 @@ constexpr std::int64_t LargeFramesKeptIdle = 300;
 /// A sheet that runs over again within so many frames, drawn or not, is too small for the window.
 constexpr int ShortLife = 120;
 constexpr int ShelfStep = 8;
+/// What is added after the sheet has run over goes on sheets this much narrower, which live for that frame only.
+constexpr int OverflowShare = 2;
 
 /// Repeats the outermost pixels, so that filtering never reaches a neighbour on the sheet.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -42,9 +44,9 @@ bool Atlas::BeginFrame() {
         if (Time::Frame() - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
         _lastReset = static_cast<int>(Time::Frame());
         std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture; });
-        // The last sheet is written over: a software rasteriser frees a texture only once it has drawn what used it,
-        // and a new one besides the two would be the highest point of the heap in a campaign.
-        if (_sheets.back()->Size() == glm::ivec2(_sheetSize)) _spareSheet = std::move(_sheets.back());
+        // The first sheet is written over: a software rasteriser frees a texture only once it has drawn what used it,
+        // and a new one besides the old would be the highest point of the heap in a campaign.
+        if (_sheets.front()->Size() == glm::ivec2(_sheetSize)) _spareSheet = std::move(_sheets.front());
         _sheets.clear();
         _shelves.clear();
     }
@@ -101,10 +103,12 @@ const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing)
     }
     const Bitmap padded = Padded(bitmap);
     const glm::ivec2 corner = Reserve(padded.size);
-    _sheets.back()->Upload(corner, padded.size, padded.pixels.data());
-    region.texture = _sheets.back().get();
-    region.topLeft = glm::vec2(corner + 1) / static_cast<float>(_sheetSize);
-    region.bottomRight = glm::vec2(corner + 1 + bitmap.size) / static_cast<float>(_sheetSize);
+    Texture& sheet = *_sheets.back();
+    sheet.Upload(corner, padded.size, padded.pixels.data());
+    region.texture = &sheet;
+    const auto side = static_cast<float>(sheet.Size().x);
+    region.topLeft = glm::vec2(corner + 1) / side;
+    region.bottomRight = glm::vec2(corner + 1 + bitmap.size) / side;
     return region;
 }
 
@@ -117,15 +121,19 @@ const AtlasRegion& Atlas::White() {
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const int side = _sheets.empty() ? 0 : _sheets.back()->Size().x;
     auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        return candidate.height >= height && candidate.height * 3 <= height * 4 &&
-               candidate.next.x + size.x <= _sheetSize;
+        return candidate.height >= height && candidate.height * 3 <= height * 4 && candidate.next.x + size.x <= side;
     });
     if (shelf == _shelves.end()) {
         int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
-        if (_sheets.empty() || top + height > _sheetSize) {
-            _sheets.push_back(_spareSheet ? std::move(_spareSheet)
-                                          : std::make_unique<Texture>(glm::ivec2(_sheetSize), TextureFormat::Rgba));
+        if (_sheets.empty() || top + height > side) {
+            if (_sheets.empty() && _spareSheet) {
+                _sheets.push_back(std::move(_spareSheet));
+            } else {
+                const int newSide = _sheets.empty() ? _sheetSize : _sheetSize / OverflowShare;
+                _sheets.push_back(std::make_unique<Texture>(glm::ivec2(newSide), TextureFormat::Rgba));
+            }
             _shelves.clear();
             top = 0;
         }
