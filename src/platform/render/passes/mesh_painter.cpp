@@ -71,6 +71,12 @@ struct MeshPainter::Culling {
         isDone.notify_all();
     }
 
+    /// Whether the faces are there to draw, picked here if no worker has begun.
+    bool TryTake() {
+        if (!isClaimed.exchange(true)) Pick();
+        return isDone;
+    }
+
     void Finish() {
         if (!isClaimed.exchange(true)) return Pick();
         isDone.wait(false);
@@ -147,7 +153,8 @@ void MeshPainter::Draw(const MeshRun& run) {
         for (const IndexRange range : run.ranges) mesh.array.Draw(range.first, range.count, _stats);
         return HandOver();
     }
-    if (const auto ahead = _culling.find(&run); ahead != _culling.end()) {
+    // A worker still at it may have lost its processor to the rasteriser: picking them here is sooner.
+    if (const auto ahead = _culling.find(&run); ahead != _culling.end() && ahead->second->TryTake()) {
         const std::shared_ptr<Culling> culling = std::move(ahead->second);
         _culling.erase(ahead);
         return DrawCulled(run, *culling);
@@ -161,8 +168,7 @@ void MeshPainter::Draw(const MeshRun& run) {
     }
 }
 
-void MeshPainter::DrawCulled(const MeshRun& run, Culling& culling) {
-    culling.Finish();
+void MeshPainter::DrawCulled(const MeshRun& run, const Culling& culling) {
     std::size_t begin = 0;
     for (const std::size_t end : culling.ends) {
         run.instance->mesh->array.Draw(std::span(culling.indices).subspan(begin, end - begin), _stats);

@@ -54,7 +54,7 @@ private:
     };
     struct Culling;
 
-    void DrawCulled(const MeshRun& run, Culling& culling);
+    void DrawCulled(const MeshRun& run, const Culling& culling);
     void HandOver();
 
     DrawStats& _stats;
