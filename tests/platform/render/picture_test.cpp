@@ -16,7 +16,8 @@ protected:
         Use<Content>().Provide("models/probe", R"({ "models": {
             "floor": { "box": [40, 1, 40], "at": [0, -1, 0], "color": "#A0A0A0" },
             "block": { "box": [1, 2, 1], "color": "#C02020" },
-            "arm": { "box": [1, 1, 1], "color": "#C02020", "bone": "Arm" } } })");
+            "arm": { "box": [1, 1, 1], "color": "#C02020", "bone": "Arm" },
+            "blocks": { "box": [1, 2, 1], "color": "#C02020", "repeat": [[12, 2, 0, 0], [12, 0, 0, 2]] } } })");
         Build(R"({ "components": { "Environment": { "sunElevation": 45, "sunAzimuth": -90, "grain": 0 } } })");
         camera = Build(R"({ "position": [0, 6, -10], "components": { "Camera": {} } })")->Get<Camera>();
         camera->GetObject().LookAt(Vec3(0));
@@ -77,6 +78,17 @@ TEST_F(PictureTest, ShadowsDrawnOverSeveralFramesComeOutAsThoseDrawnAtOnce) {
     for (int frame = 0; frame < 30; ++frame) Use<Graphics>().DrawFrame(Pace::InHaste);
     const std::vector<std::uint8_t> spread = Use<Graphics>().Capture();
     EXPECT_TRUE(std::ranges::equal(spread, atOnce, [](int a, int b) { return std::abs(a - b) < 12; }));
+}
+
+// So many faces are picked on another thread while the frame is drawn.
+TEST_F(PictureTest, ALargeModelIsDrawnWhole) {
+    Build(R"({ "components": { "Model": "probe/blocks" } })");
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(IsRedAt({0, 1, -0.5F}));
+        EXPECT_TRUE(IsRedAt({2, 1, -0.5F}));
+        EXPECT_TRUE(IsRedAt({-0.2F, 2, 4}));
+        EXPECT_FALSE(IsRedAt({1, 0.3F, -0.6F}));
+    }
 }
 
 TEST_F(PictureTest, APieceFollowsItsBoneEvenFromOutOfSight) {

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+
+#include "platform/core/workers.h"
 #include "platform/render/gpu/driver_traits.h"
 #include "platform/render/view.h"
 
@@ -10,6 +13,8 @@ namespace {
 
 /// A software rasteriser's threads lie idle until they are handed what this thread has worked out.
 constexpr std::size_t TrianglesAHelping = 5000;
+/// Below this many indices in a run, picking its faces here costs less than handing the job over.
+constexpr std::size_t LeastIndicesToCullAhead = 4500;
 
 float LargestScale(const Mat4& pose) {
     return std::max({Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2])), 1e-6F});
@@ -42,8 +47,68 @@ void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vect
     }
 }
 
+/// The faces of one run, as `MeshPainter::Draw` would pick them itself, cut where it would end a draw call.
+struct MeshPainter::Culling {
+    /// Whoever sets it first picks the faces: a worker, or this thread if no worker has come to it yet.
+    std::atomic<bool> isClaimed = false;
+    std::atomic<bool> isDone = false;
+    const FaceCuller* culler;
+    std::vector<IndexRange> ranges;
+    Mat4 pose;
+    Vec3 eye;
+    std::array<Vec4, 4> sides;
+    std::size_t indicesAHelping;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::size_t> ends;
+
+    void Pick() {
+        for (const IndexRange& range : ranges) {
+            culler->Select(range, pose, eye, sides, indices);
+            const std::size_t since = ends.empty() ? 0 : ends.back();
+            if (indices.size() - since >= indicesAHelping || &range == &ranges.back()) ends.push_back(indices.size());
+        }
+        isDone = true;
+        isDone.notify_all();
+    }
+
+    /// Whether the faces are there to draw, picked here if no worker has begun.
+    bool TryTake() {
+        if (!isClaimed.exchange(true)) Pick();
+        return isDone;
+    }
+
+    void Finish() {
+        if (!isClaimed.exchange(true)) return Pick();
+        isDone.wait(false);
+    }
+};
+
 MeshPainter::MeshPainter(DrawStats& stats)
     : _stats(stats), _indicesAHelping(IsSoftwareRasteriser() ? TrianglesAHelping * 3 : SIZE_MAX) {}
+
+void MeshPainter::CullAhead(const MeshRun& run) {
+    const GpuMesh& mesh = *run.instance->mesh;
+    std::size_t count = 0;
+    for (const IndexRange& range : run.ranges) count += range.count;
+    if (!mesh.culler || count < LeastIndicesToCullAhead) return;
+    auto culling = std::make_shared<Culling>();
+    culling->culler = &*mesh.culler;
+    culling->ranges = run.ranges;
+    culling->pose = run.instance->poses.front();
+    culling->eye = _eye;
+    culling->sides = _sides;
+    culling->indicesAHelping = _indicesAHelping;
+    _culling[&run] = culling;
+    // Dropping the future leaves the job to run; `SettleCulling` is what waits for it.
+    Use<Workers>().Begin([culling] {
+        if (!culling->isClaimed.exchange(true)) culling->Pick();
+    });
+}
+
+void MeshPainter::SettleCulling() {
+    for (const auto& [run, culling] : _culling) culling->Finish();
+    _culling.clear();
+}
 
 void MeshPainter::BeginPass(std::function<void(Shader&)> prepare, Vec3 eye, std::span<const Vec4, 4> sides) {
     _eye = eye;
@@ -88,11 +153,26 @@ void MeshPainter::Draw(const MeshRun& run) {
         for (const IndexRange range : run.ranges) mesh.array.Draw(range.first, range.count, _stats);
         return HandOver();
     }
+    // A worker still at it may have lost its processor to the rasteriser: picking them here is sooner.
+    if (const auto ahead = _culling.find(&run); ahead != _culling.end() && ahead->second->TryTake()) {
+        const std::shared_ptr<Culling> culling = std::move(ahead->second);
+        _culling.erase(ahead);
+        return DrawCulled(run, *culling);
+    }
     for (const IndexRange& range : run.ranges) {
         mesh.culler->Select(range, run.instance->poses.front(), _eye, _sides, _selected);
         if (_selected.size() < _indicesAHelping && &range != &run.ranges.back()) continue;
         mesh.array.Draw(_selected, _stats);
         _selected.clear();
+        HandOver();
+    }
+}
+
+void MeshPainter::DrawCulled(const MeshRun& run, const Culling& culling) {
+    std::size_t begin = 0;
+    for (const std::size_t end : culling.ends) {
+        run.instance->mesh->array.Draw(std::span(culling.indices).subspan(begin, end - begin), _stats);
+        begin = end;
         HandOver();
     }
 }

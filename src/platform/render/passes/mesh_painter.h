@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/render/gpu/shader.h"
 #include "platform/render/passes/draw_list.h"
@@ -36,6 +38,11 @@ public:
     /// `prepare` gives a shader the values that hold for the whole pass. Triangles that are turned away from `eye`
     /// or lie outside the four inward `sides` may be left out.
     void BeginPass(std::function<void(Shader&)> prepare, Vec3 eye, std::span<const Vec4, 4> sides);
+    /// Starts picking, on another thread, the faces that `Draw` will want of a run drawn later in this pass with
+    /// its back faces culled: a software rasteriser waits for this thread, not for those.
+    void CullAhead(const MeshRun& run);
+    /// Waits for what `CullAhead` began and `Draw` did not take, so that no other thread reads the meshes later.
+    void SettleCulling();
     /// Makes the shader current with the instance's pose and tint; set anything more before `Draw`.
     Shader& Prepare(MeshShading shading, const MeshRun& run);
     void Draw(const MeshRun& run);
@@ -45,7 +52,9 @@ private:
         std::unique_ptr<Shader> shader;
         int pass = 0;
     };
+    struct Culling;
 
+    void DrawCulled(const MeshRun& run, const Culling& culling);
     void HandOver();
 
     DrawStats& _stats;
@@ -58,6 +67,7 @@ private:
     std::array<Vec4, 4> _sides;
     bool _drawsBackFaces = false;
     std::vector<std::uint32_t> _selected;
+    std::unordered_map<const MeshRun*, std::shared_ptr<Culling>> _culling;
 };
 
 }  // namespace platform

@@ -129,6 +129,9 @@ void ViewRenderer::ApplyAir(Shader& shader, const View& view, const DrawList& li
 
 void ViewRenderer::DrawSolids(std::span<const MeshRun> runs, const View& view, MeshShading shading) {
     for (const MeshRun& run : runs) {
+        if (!IsBlended(run) && run.instance->fillRate > 0 && !run.instance->IsRevealing()) _meshes.CullAhead(run);
+    }
+    for (const MeshRun& run : runs) {
         const MeshInstance& instance = *run.instance;
         if (IsBlended(run)) continue;
         // A model that is cut open shows its inside.
@@ -143,6 +146,7 @@ void ViewRenderer::DrawSolids(std::span<const MeshRun> runs, const View& view, M
         }
         glEnable(GL_CULL_FACE);
     }
+    _meshes.SettleCulling();
 }
 
 void ViewRenderer::DrawBlended(std::span<const MeshRun> runs) {
