@@ -20,6 +20,21 @@ float LargestScale(const Mat4& pose) {
     return std::max({Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2])), 1e-6F});
 }
 
+/// Appends the faces of `ranges` that a viewer at `eye` sees, and calls `helpingEnds` wherever a draw call should
+/// end: once at least `indicesAHelping` more have come, and after the last range.
+template <class HelpingEnds>
+void PickFaces(const FaceCuller& culler, std::span<const IndexRange> ranges, const Mat4& pose, Vec3 eye,
+               std::span<const Vec4, 4> sides, std::size_t indicesAHelping, std::vector<std::uint32_t>& selected,
+               const HelpingEnds& helpingEnds) {
+    std::size_t since = selected.size();
+    for (const IndexRange& range : ranges) {
+        culler.Select(range, pose, eye, sides, selected);
+        if (selected.size() - since < indicesAHelping && &range != &ranges.back()) continue;
+        helpingEnds();
+        since = selected.size();
+    }
+}
+
 }  // namespace
 
 void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vector<MeshRun>& runs) {
@@ -62,11 +77,7 @@ struct MeshPainter::Culling {
     std::vector<std::size_t> ends;
 
     void Pick() {
-        for (const IndexRange& range : ranges) {
-            culler->Select(range, pose, eye, sides, indices);
-            const std::size_t since = ends.empty() ? 0 : ends.back();
-            if (indices.size() - since >= indicesAHelping || &range == &ranges.back()) ends.push_back(indices.size());
-        }
+        PickFaces(*culler, ranges, pose, eye, sides, indicesAHelping, indices, [&] { ends.push_back(indices.size()); });
         isDone = true;
         isDone.notify_all();
     }
@@ -159,13 +170,11 @@ void MeshPainter::Draw(const MeshRun& run) {
         _culling.erase(ahead);
         return DrawCulled(run, *culling);
     }
-    for (const IndexRange& range : run.ranges) {
-        mesh.culler->Select(range, run.instance->poses.front(), _eye, _sides, _selected);
-        if (_selected.size() < _indicesAHelping && &range != &run.ranges.back()) continue;
+    PickFaces(*mesh.culler, run.ranges, run.instance->poses.front(), _eye, _sides, _indicesAHelping, _selected, [&] {
         mesh.array.Draw(_selected, _stats);
         _selected.clear();
         HandOver();
-    }
+    });
 }
 
 void MeshPainter::DrawCulled(const MeshRun& run, const Culling& culling) {
