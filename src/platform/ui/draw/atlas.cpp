@@ -52,7 +52,7 @@ bool Atlas::BeginFrame() {
     }
     DropIdleLargePictures();
     if (_largePixels > LargePixelBudget) DropOldestLargePictures();
-    ++_frame;
+    _frameBegun = Time::Frame();
     return hasRunOver;
 }
 
@@ -60,16 +60,16 @@ void Atlas::DropIdleLargePictures() {
     const std::int64_t now = Time::Frame();
     std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
-        const bool isIdle = entry.ownTexture && now - entry.lastShown > LargeFramesKeptIdle;
+        const bool isIdle = entry.ownTexture && now - entry.lastUsed > LargeFramesKeptIdle;
         if (isIdle) _largePixels -= entry.region.size.x * entry.region.size.y;
         return isIdle;
     });
 }
 
 void Atlas::DropOldestLargePictures() {
-    std::multimap<int, Key> byAge;
+    std::multimap<std::int64_t, Key> byAge;
     for (const auto& [key, entry] : _entries) {
-        if (entry.ownTexture && entry.lastUsed < _frame) byAge.emplace(entry.lastUsed, key);
+        if (entry.ownTexture && entry.lastUsed < _frameBegun) byAge.emplace(entry.lastUsed, key);
     }
     for (auto oldest = byAge.begin(); oldest != byAge.end() && _largePixels > LargePixelBudget; ++oldest) {
         const glm::ivec2 size = _entries.at(oldest->second).region.size;
@@ -81,15 +81,13 @@ void Atlas::DropOldestLargePictures() {
 const AtlasRegion* Atlas::Find(Key key) {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
-    found->second.lastUsed = _frame;
-    found->second.lastShown = Time::Frame();
+    found->second.lastUsed = Time::Frame();
     return &found->second.region;
 }
 
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing) {
     Entry& entry = _entries[key];
-    entry.lastUsed = _frame;
-    entry.lastShown = Time::Frame();
+    entry.lastUsed = Time::Frame();
     AtlasRegion& region = entry.region;
     if (bitmap.pixels.empty()) return region;
     region.size = bitmap.size;

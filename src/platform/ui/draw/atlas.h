@@ -44,8 +44,7 @@ private:
     struct Entry {
         AtlasRegion region;
         std::unique_ptr<Texture> ownTexture;
-        int lastUsed = 0;
-        std::int64_t lastShown = 0;  ///< The frame, drawn or not.
+        std::int64_t lastUsed = 0;  ///< The frame, drawn or not.
     };
     struct Shelf {
         glm::ivec2 next;
@@ -65,7 +64,8 @@ private:
     std::vector<Shelf> _shelves;
     int _sheetSize;
     int _largePixels = 0;
-    int _frame = 0;
+    /// The frame, drawn or not, in which the one being drawn began.
+    std::int64_t _frameBegun = 0;
     int _lastReset = 0;
 };
 
