@@ -144,7 +144,7 @@ void Graphics::DrawFrame(Pace pace) {
 void Graphics::DrawCamera(const Camera& camera, ViewTarget& target) {
     const Object& object = camera.GetObject();
     const View view(object.Position(), object.Rotation(), camera.fieldOfView, camera.nearClip, camera.farClip,
-                    target.samples->Size());
+                    target.Size());
     const bool isScreen = !camera.targetTexture;
     DrawList list{.atmosphere = camera.Lighting(),
                   .background = camera.background,

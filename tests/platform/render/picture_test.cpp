@@ -129,5 +129,20 @@ TEST_F(PictureTest, APreviewIsDrawnOnATransparentGroundAndNotOnTheScreen) {
     EXPECT_EQ(pixels[(20 * 40 + 20) * 4 + 3], 255);
 }
 
+TEST_F(PictureTest, APhotographComesOutTheSameHoweverLargeTheOtherPicturesAre) {
+    Build(R"({ "components": { "Model": "probe/block" } })");
+    Use<Graphics>().Capture();
+    const std::vector<std::uint8_t> besideTheScreen = Use<Graphics>().ModelPicture("probe/block", {40, 40});
+    EXPECT_EQ(besideTheScreen[3], 0);
+    EXPECT_EQ(besideTheScreen[(20 * 40 + 20) * 4 + 3], 255);
+
+    // Wider than the screen, so that all of them draw into a larger buffer.
+    Build(R"({ "layer": "Preview",
+               "components": { "Camera": { "targetTexture": [4000, 400], "layers": ["Preview"] } } })");
+    Use<Graphics>().Capture();
+    EXPECT_EQ(Use<Graphics>().ModelPicture("probe/block", {40, 40}), besideTheScreen);
+    EXPECT_TRUE(IsRedAt({0, 1, -0.5F}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -47,16 +47,25 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::Bind() const {
+    Bind(_size);
+}
+
+void RenderTarget::Bind(glm::ivec2 size) const {
     glBindFramebuffer(GL_FRAMEBUFFER, _id);
-    glViewport(0, 0, _size.x, _size.y);
+    glViewport(0, 0, size.x, size.y);
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {
-    Copy(other._id, {0, 0}, other._size, GL_COLOR_BUFFER_BIT | (other._depths ? GL_DEPTH_BUFFER_BIT : 0));
+    Copy(_size, other._id, {0, 0}, other._size, GL_COLOR_BUFFER_BIT | (other._depths ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void RenderTarget::CopyCornerTo(const RenderTarget& other) const {
+    Copy(glm::min(_size, other._size), other._id, {0, 0}, glm::min(_size, other._size),
+         GL_COLOR_BUFFER_BIT | (other._depths ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void RenderTarget::CopyToWindow(glm::ivec2 corner, glm::ivec2 size) const {
-    Copy(0, corner, size, GL_COLOR_BUFFER_BIT);
+    Copy(_size, 0, corner, size, GL_COLOR_BUFFER_BIT);
 }
 
 void RenderTarget::BindWindow(glm::ivec2 corner, glm::ivec2 size) {
@@ -64,11 +73,12 @@ void RenderTarget::BindWindow(glm::ivec2 corner, glm::ivec2 size) {
     glViewport(corner.x, corner.y, size.x, size.y);
 }
 
-void RenderTarget::Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size, unsigned buffers) const {
+void RenderTarget::Copy(glm::ivec2 from, unsigned destination, glm::ivec2 corner, glm::ivec2 size,
+                        unsigned buffers) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, buffers,
-                      size == _size ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, from.x, from.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, buffers,
+                      size == from ? GL_NEAREST : GL_LINEAR);
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {

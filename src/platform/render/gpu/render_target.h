@@ -22,8 +22,12 @@ public:
 
     /// Also sets the viewport to the whole target.
     void Bind() const;
+    /// Sets the viewport to that much of the target, from its lower left corner.
+    void Bind(glm::ivec2 size) const;
     /// Stretches the picture over `other`; the depths go along if it takes them.
     void CopyTo(const RenderTarget& other) const;
+    /// Copies as much of the picture as fills `other`, from the lower left corner and pixel for pixel.
+    void CopyCornerTo(const RenderTarget& other) const;
     /// Stretches the picture over that part of the window, in pixels from the lower left.
     void CopyToWindow(glm::ivec2 corner, glm::ivec2 size) const;
     static void BindWindow(glm::ivec2 corner, glm::ivec2 size);
@@ -36,7 +40,7 @@ public:
 
 private:
     void Create();
-    void Copy(unsigned destination, glm::ivec2 corner, glm::ivec2 size, unsigned buffers) const;
+    void Copy(glm::ivec2 from, unsigned destination, glm::ivec2 corner, glm::ivec2 size, unsigned buffers) const;
 
     glm::ivec2 _size;
     std::shared_ptr<Texture> _colors, _depths;

@@ -67,9 +67,7 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
     const Color ground = list.background.value_or(list.atmosphere.FogColor(view.forward));
     const bool isOpaque = ground.a >= 1;
     if (!isOpaque) target.shadows.Update(_meshes, view, list);
-    target.samples->Bind();
-    glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, isOpaque ? 0 : ground.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    target.BindAndClearSamples(Vec4(Rgb(ground) * ground.a, isOpaque ? 0 : ground.a));
     if (!list.background) {
         glDisable(GL_DEPTH_TEST);
         glFrontFace(GL_CW);
@@ -91,7 +89,7 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
         glDepthFunc(GL_LEQUAL);
         glFlush();
     } else {
-        target.samples->CopyTo(target.pictureWithDepth);
+        target.ResolveSamples();
     }
 
     _meshes.BeginPass(prepare, view.position, std::span(view.planes).first<4>());

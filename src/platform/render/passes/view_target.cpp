@@ -1,32 +1,71 @@
 #include "platform/render/passes/view_target.h"
 
-#include <map>
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 namespace {
 
-/// A draw clears the samples and finishes them into its own picture, so what they hold never outlives it: targets of
-/// one size share them. A fight's picture and a page's stage of the same size would hold 19 MB twice.
-std::shared_ptr<RenderTarget> SharedSamples(glm::ivec2 size) {
-    static std::map<std::pair<int, int>, std::weak_ptr<RenderTarget>> shared;
-    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
-    std::weak_ptr<RenderTarget>& known = shared[{size.x, size.y}];
-    if (std::shared_ptr<RenderTarget> samples = known.lock()) return samples;
-    auto samples = std::make_shared<RenderTarget>(size);
-    known = samples;
-    return samples;
+/// A driver may keep a deleted buffer for as long as it is in its own record of where it draws, and so hold the old
+/// and the new at once. Clearing something else and waiting for that lets the old one go.
+void LetDriverForgetBuffers() {
+    const RenderTarget elsewhere(std::make_shared<Texture>(glm::ivec2(1), TextureFormat::Rgba), nullptr);
+    elsewhere.Bind();
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
 }
+
+/// A draw clears the samples and finishes them into its own picture, so what they hold never outlives it: every target
+/// draws into the lower left corner of one buffer that covers them all. A fight's picture, a page's stage and a
+/// photograph of a model each held up to 19 MB of their own. The buffer only grows, until no target is left: a
+/// photograph wider than the screen makes it a little wider once, where each photograph used to make a buffer anew.
+class SharedSamples {
+public:
+    static SharedSamples& Get() {
+        static SharedSamples shared;
+        return shared;
+    }
+
+    void Add(glm::ivec2 size) { _sizes.push_back(size); }
+
+    void Remove(glm::ivec2 size) {
+        _sizes.erase(std::ranges::find(_sizes, size));
+        if (_sizes.empty()) _buffer.reset();
+    }
+
+    const RenderTarget& For(glm::ivec2 size) {
+        if (_buffer && glm::all(glm::lessThanEqual(size, _buffer->Size()))) return *_buffer;
+        glm::ivec2 needed = _buffer ? _buffer->Size() : glm::ivec2(1);
+        for (const glm::ivec2 other : _sizes) needed = glm::max(needed, other);
+        if (_buffer) {
+            _buffer.reset();
+            LetDriverForgetBuffers();
+        }
+        return _buffer.emplace(needed);
+    }
+
+private:
+    std::vector<glm::ivec2> _sizes;
+    std::optional<RenderTarget> _buffer;
+};
 
 }  // namespace
 
 ViewTarget::ViewTarget(glm::ivec2 size)
-    : samples(SharedSamples(size)),
-      picture(std::make_shared<Texture>(size, TextureFormat::Rgba), nullptr),
-      pictureWithDepth(picture.Colors(), std::make_shared<Texture>(size, TextureFormat::Depth)) {}
+    : picture(std::make_shared<Texture>(size, TextureFormat::Rgba), nullptr),
+      pictureWithDepth(picture.Colors(), std::make_shared<Texture>(size, TextureFormat::Depth)) {
+    SharedSamples::Get().Add(size);
+}
+
+ViewTarget::~ViewTarget() {
+    SharedSamples::Get().Remove(Size());
+}
 
 ViewTarget& ViewTarget::Sized(std::unique_ptr<ViewTarget>& target, glm::ivec2 size) {
     size = glm::max(size, 1);
-    if (target && target->picture.Size() == size) return *target;
+    if (target && target->Size() == size) return *target;
     Shadows shadows = target ? std::move(target->shadows) : Shadows();
     target.reset();
     target = std::make_unique<ViewTarget>(size);
@@ -34,13 +73,31 @@ ViewTarget& ViewTarget::Sized(std::unique_ptr<ViewTarget>& target, glm::ivec2 si
     return *target;
 }
 
-const RenderTarget& ViewTarget::Solids() {
-    if (samples->Colors()) return *samples;
-    if (!_resolved) {
-        _resolved.emplace(std::make_shared<Texture>(samples->Size(), TextureFormat::Rgba),
-                          std::make_shared<Texture>(samples->Size(), TextureFormat::Depth));
+void ViewTarget::BindAndClearSamples(Vec4 color) {
+    const RenderTarget& samples = SharedSamples::Get().For(Size());
+    samples.Bind(Size());
+    const bool isCorner = samples.Size() != Size();
+    if (isCorner) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, Size().x, Size().y);
     }
-    samples->CopyTo(*_resolved);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (isCorner) glDisable(GL_SCISSOR_TEST);
+}
+
+void ViewTarget::ResolveSamples() {
+    SharedSamples::Get().For(Size()).CopyCornerTo(pictureWithDepth);
+}
+
+const RenderTarget& ViewTarget::Solids() {
+    const RenderTarget& samples = SharedSamples::Get().For(Size());
+    if (samples.Colors()) return samples;
+    if (!_resolved) {
+        _resolved.emplace(std::make_shared<Texture>(Size(), TextureFormat::Rgba),
+                          std::make_shared<Texture>(Size(), TextureFormat::Depth));
+    }
+    samples.CopyCornerTo(*_resolved);
     return *_resolved;
 }
 

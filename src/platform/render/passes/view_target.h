@@ -11,15 +11,24 @@ namespace platform {
 class ViewTarget {
 public:
     explicit ViewTarget(glm::ivec2 size);
+    ~ViewTarget();
+    ViewTarget(const ViewTarget&) = delete;
+    ViewTarget& operator=(const ViewTarget&) = delete;
 
     /// Makes `target` anew unless it has that size.
     static ViewTarget& Sized(std::unique_ptr<ViewTarget>& target, glm::ivec2 size);
-    /// What was drawn into `samples`, as textures: the samples themselves where shaders read those, else their mean.
+
+    glm::ivec2 Size() const { return picture.Size(); }
+    /// Binds the multisampled buffer that the solids are drawn into, with a viewport of this target's size in its lower
+    /// left corner, and clears that corner to `color`. What it holds lasts only until the next target's draw.
+    void BindAndClearSamples(Vec4 color);
+    /// Copies the samples' corner, resolved, into `pictureWithDepth`.
+    void ResolveSamples();
+    /// What was drawn into the samples, as textures: the samples themselves where shaders read those, else their mean.
     const RenderTarget& Solids();
 
-    /// The solids are drawn into `samples` and finished into `pictureWithDepth`, over which all that is blended is
-    /// drawn. `picture` has the same colours. The samples are shared with other targets of the same size.
-    std::shared_ptr<RenderTarget> samples;
+    /// The solids are finished into `pictureWithDepth`, over which all that is blended is drawn. `picture` has the
+    /// same colours.
     RenderTarget picture, pictureWithDepth;
     Shadows shadows;
 
