@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t HugePage = 2 << 20;
 constexpr std::size_t ReservedBytes = 150 << 20;
 constexpr int LargeBlock = 1 << 20, MostMappings = 1024;
-constexpr std::size_t TightBytes = 280 << 20;
+constexpr std::size_t TightBytes = 265 << 20;
 /// Giving back takes milliseconds, so it is not tried again until memory has grown by this much.
 constexpr std::size_t GrowthBytes = 8 << 20;
 constexpr int FramesBetweenLooks = 30;
@@ -45,6 +45,10 @@ HeapReserve::HeapReserve() {
         }
     });
     std::free(start);
+}
+
+void HeapReserve::GiveBack() {
+    malloc_trim(0);
 }
 
 void HeapReserve::Run(Phase phase) {

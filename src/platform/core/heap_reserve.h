@@ -13,6 +13,9 @@ class HeapReserve final : public Module {
 public:
     HeapReserve();
 
+    /// Gives back to the system what the heap holds free, before something large replaces what was just freed.
+    static void GiveBack();
+
 private:
     void Run(Phase phase) override;
 

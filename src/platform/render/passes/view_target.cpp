@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/heap_reserve.h"
+
 namespace platform {
 namespace {
 
@@ -42,6 +44,8 @@ public:
         if (_buffer) {
             _buffer.reset();
             LetDriverForgetBuffers();
+            // Else the old one's memory stays in the heap until memory runs short, beside the new one.
+            HeapReserve::GiveBack();
         }
         return _buffer.emplace(needed);
     }
