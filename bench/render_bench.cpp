@@ -146,7 +146,7 @@ void BareScene(benchmark::State& state) {
         samples.CopyTo(picture);
         glFinish();
     }
-    state.counters["triangles"] = static_cast<double>(indices.size() / 3);
+    state.counters["triangles"] = static_cast<double>(indices.size()) / 3;
 }
 BENCHMARK(BareScene)->UseRealTime()->Unit(benchmark::kMillisecond);
 
