@@ -80,14 +80,10 @@ ViewTarget& ViewTarget::Sized(std::unique_ptr<ViewTarget>& target, glm::ivec2 si
 void ViewTarget::BindAndClearSamples(Vec4 color) {
     const RenderTarget& samples = SharedSamples::Get().For(Size());
     samples.Bind(Size());
-    const bool isCorner = samples.Size() != Size();
-    if (isCorner) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, Size().x, Size().y);
-    }
+    // All of it: a software rasteriser clears a corner by drawing over it, which took 4 % more of a fight's processor
+    // time than clearing the whole did.
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (isCorner) glDisable(GL_SCISSOR_TEST);
 }
 
 void ViewTarget::ResolveSamples() {

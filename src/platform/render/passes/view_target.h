@@ -20,7 +20,7 @@ public:
 
     glm::ivec2 Size() const { return picture.Size(); }
     /// Binds the multisampled buffer that the solids are drawn into, with a viewport of this target's size in its lower
-    /// left corner, and clears that corner to `color`. What it holds lasts only until the next target's draw.
+    /// left corner, and clears it to `color`. What it holds lasts only until the next target's draw.
     void BindAndClearSamples(Vec4 color);
     /// Copies the samples' corner, resolved, into `pictureWithDepth`.
     void ResolveSamples();
