@@ -56,7 +56,7 @@ void HeapReserve::Run(Phase phase) {
     const std::size_t resident = ResidentBytes();
     _leastResident = std::min(_leastResident, resident);
     if (resident < std::max(TightBytes, _leastResident + GrowthBytes)) return;
-    malloc_trim(0);
+    GiveBack();
     _leastResident = ResidentBytes();
 }
 

@@ -82,15 +82,21 @@ struct MeshPainter::Culling {
         isDone.notify_all();
     }
 
+    /// Picks the faces unless someone has begun; false if someone had.
+    bool PickUnlessClaimed() {
+        if (isClaimed.exchange(true)) return false;
+        Pick();
+        return true;
+    }
+
     /// Whether the faces are there to draw, picked here if no worker has begun.
     bool TryTake() {
-        if (!isClaimed.exchange(true)) Pick();
+        PickUnlessClaimed();
         return isDone;
     }
 
     void Finish() {
-        if (!isClaimed.exchange(true)) return Pick();
-        isDone.wait(false);
+        if (!PickUnlessClaimed()) isDone.wait(false);
     }
 };
 
@@ -111,9 +117,7 @@ void MeshPainter::CullAhead(const MeshRun& run) {
     culling->indicesAHelping = _indicesAHelping;
     _culling[&run] = culling;
     // Dropping the future leaves the job to run; `SettleCulling` is what waits for it.
-    Use<Workers>().Begin([culling] {
-        if (!culling->isClaimed.exchange(true)) culling->Pick();
-    });
+    Use<Workers>().Begin([culling] { culling->PickUnlessClaimed(); });
 }
 
 void MeshPainter::SettleCulling() {
