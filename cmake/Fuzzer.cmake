@@ -1,6 +1,6 @@
-# The fuzzer of the save and the remote configuration, built only on request (scripts/soak/fuzz): `--preset fuzz` in
-# the ordinary build, and `--preset fuzz-sanitize` in the sanitizers' build, which tries fewer inputs a second but also
-# catches what reads or writes memory that it should not.
+# The fuzzer of the save and the remote configuration (scripts/soak/fuzz): `--preset fuzz` in the ordinary build, and
+# `--preset fuzz-sanitize` in the sanitizers' build, which tries fewer inputs a second but also catches what reads or
+# writes memory that it should not. The ordinary build with the tests makes it always, as a test fuzzes for a while.
 #
 # Every input boots the whole game, so speed matters. Only what reads or shows saved and remote values is compiled a
 # second time, with coverage, checked containers and checked arithmetic; the rest is the ordinary build's.
@@ -23,7 +23,12 @@ else()
     set(optimisation ${LIGHT_OPTIMISATION})
 endif()
 
-add_executable(fuzz_save EXCLUDE_FROM_ALL ${fuzzed_sources} $<FILTER:$<TARGET_OBJECTS:game>,EXCLUDE,${fuzzed}>)
+if(HEDGEROW_TESTS AND NOT HEDGEROW_SANITIZE)
+    set(fuzzer_when "")
+else()
+    set(fuzzer_when EXCLUDE_FROM_ALL)
+endif()
+add_executable(fuzz_save ${fuzzer_when} ${fuzzed_sources} $<FILTER:$<TARGET_OBJECTS:game>,EXCLUDE,${fuzzed}>)
 target_compile_options(fuzz_save PRIVATE ${optimisation} ${checks})
 target_compile_definitions(fuzz_save PRIVATE _GLIBCXX_ASSERTIONS HEDGEROW_VERSION="${PROJECT_VERSION}")
 target_precompile_headers(fuzz_save PRIVATE src/precompiled.h)
@@ -32,7 +37,7 @@ target_link_options(fuzz_save PRIVATE ${runtime})
 set_target_properties(fuzz_save PROPERTIES EXPORT_COMPILE_COMMANDS OFF RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # The mutator is no part of what is measured.
-add_library(fuzz_entry OBJECT EXCLUDE_FROM_ALL tools/fuzz/fuzz_save.cpp)
+add_library(fuzz_entry OBJECT ${fuzzer_when} tools/fuzz/fuzz_save.cpp)
 target_include_directories(fuzz_entry PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_options(fuzz_entry PRIVATE ${optimisation})
 target_link_libraries(fuzz_entry PRIVATE common)
