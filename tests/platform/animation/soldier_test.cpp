@@ -97,7 +97,8 @@ struct Gait {
     float run;
 };
 
-/// A foot on the ground goes back as fast as the man goes on, whatever his pace: it does not skate.
+/// A foot on the ground goes back as fast as the man goes on, whatever his pace: it does not skate, neither on the
+/// whole stance nor at any frame of it, when it comes down or lifts.
 TEST(SoldierGaitTest, KeepsThePlantedFootStillAtEveryPace) {
     constexpr float Frame = 1.0F / 60;
     constexpr float Sole = 0.105F;
@@ -106,6 +107,7 @@ TEST(SoldierGaitTest, KeepsThePlantedFootStillAtEveryPace) {
         {"figures/default_enemy", "run for cover", 3, 1},  {"figures/default_enemy", "crouched run", 3, 0},
         {"figures/default_enemy", "fast run", 4.2F, 1},    {"figures/agent", "run", 5.5F, 1},
         {"figures/agent", "crouched run", 5.5F, 0},        {"figures/agent", "slow run", 4, 1},
+        {"figures/default_enemy", "walk into jog", 2, 1},
     };
     for (const Gait& gait : gaits) {
         SCOPED_TRACE(testing::Message() << gait.figure << ", " << gait.gait);
@@ -118,7 +120,7 @@ TEST(SoldierGaitTest, KeepsThePlantedFootStillAtEveryPace) {
         animator.SetFloat(isAgent ? "run_height" : "run", gait.run);
 
         std::array<Vec3, 2> last{};
-        float drift = 0;
+        float drift = 0, fastest = 0;
         int planted = 0;
         for (int frame = 0; frame < 180; ++frame) {
             body->SetPosition(body->Position() + body->Forward() * gait.speed * Frame);
@@ -128,6 +130,7 @@ TEST(SoldierGaitTest, KeepsThePlantedFootStillAtEveryPace) {
                 // After a second, once the gait has taken over.
                 if (frame > 60 && foot.y < Sole && last[side].y < Sole) {
                     drift += Dot(foot - last[side], body->Forward()) / Frame;
+                    fastest = std::max(fastest, Length(ProjectOnPlane(foot - last[side], WorldUp)) / Frame);
                     ++planted;
                 }
                 last[side] = foot;
@@ -135,6 +138,7 @@ TEST(SoldierGaitTest, KeepsThePlantedFootStillAtEveryPace) {
         }
         ASSERT_GT(planted, 10);
         EXPECT_LT(std::abs(drift / static_cast<float>(planted)), 0.1F * gait.speed);
+        EXPECT_LT(fastest, std::max(0.25F, 0.06F * gait.speed));
     }
 }
 
