@@ -25,7 +25,9 @@ const AtlasRegion& Rasterised(Darkroom& darkroom, const Sprite::Source& source, 
         return darkroom.MakeNow(keyAt(scale), Rasterising(source, widthAt(scale)));
     const AtlasRegion& region = darkroom.MakeSoon(keyAt(scale), Rasterising(source, widthAt(scale)));
     if (region.texture || scale < 2 * smallScale || !darkroom.IsInHaste()) return region;
-    // A missing backdrop would show; a blurred one, for a few frames, hardly does.
+    // A missing backdrop would show; a blurred one, for a few frames, hardly does. One made when the page was shown
+    // before is still on the sheet, though the large picture has been let go since.
+    if (const AtlasRegion* small = darkroom.Find(keyAt(smallScale)); small && small->texture) return *small;
     return darkroom.MakeNow(keyAt(smallScale), Rasterising(source, widthAt(smallScale)));
 }
 
