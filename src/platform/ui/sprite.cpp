@@ -1,17 +1,23 @@
 #include "platform/ui/sprite.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "platform/assets/content.h"
 #include "platform/assets/fields.h"
+#include "platform/core/workers.h"
 #include "platform/model/model_library.h"
-#include "platform/ui/draw/bitmap.h"
 
 namespace platform {
 namespace {
 
-constexpr std::string_view ModelPrefix = "model:";
+constexpr std::string_view Folder = "sprites/", ModelPrefix = "model:";
+/// A frame does not wait for a raster of more pixels than this.
+constexpr float SmallRaster = 130 * 130;
+/// Drawings of this many characters or more, such as the map and the pages' backdrops, take milliseconds to be read
+/// and drawn even when small.
+constexpr std::size_t IntricateLength = 4096;
 
 /// The numbers in an attribute of the outermost element.
 std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute) {
@@ -29,9 +35,21 @@ std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
 class SpriteLibrary final : public Module {
 public:
     SpriteLibrary() {
-        for (const std::string& file : Use<Content>().List("sprite_names")) {
-            for (const auto& [name, path] : Use<Content>().Read(file).Members()) {
+        Content& content = Use<Content>();
+        for (const std::string& file : content.List("sprite_names")) {
+            for (const auto& [name, path] : content.Read(file).Members()) {
                 if (!_names.emplace(name, path.AsString()).second) path.Fail("this name is given twice");
+            }
+        }
+        // Intricate drawings are read at once, so that their small pictures are ready before a page shows them. A
+        // faulty one is reported where it is used.
+        for (const std::string& file : content.List(Folder, ".svg")) {
+            std::error_code failed;
+            if (std::filesystem::file_size(content.Locate(file + ".svg"), failed) < IntricateLength || failed) continue;
+            try {
+                Find(std::string_view(file).substr(Folder.size()));
+            } catch (const ContentError&) {
+                continue;
             }
         }
     }
@@ -53,7 +71,7 @@ private:
             source.model = path.substr(ModelPrefix.size());
             return Use<ModelLibrary>().Has(source.model) ? std::optional(source) : std::nullopt;
         }
-        const std::string file = "sprites/" + source.path;
+        const std::string file = std::string(Folder) + source.path;
         if (!content.Has(file, ".svg")) return std::nullopt;
         source.svg = (std::ostringstream() << std::ifstream(content.Locate(file + ".svg")).rdbuf()).str();
         const auto width = RootNumbers(source.svg, "width"), height = RootNumbers(source.svg, "height");
@@ -66,6 +84,9 @@ private:
         }
         if (const auto detail = RootNumbers(source.svg, "data-detail"); !detail.empty()) {
             source.maxPixelsPerUnit = detail[0];
+        }
+        if (source.svg.size() >= IntricateLength) {
+            source.standIn = Use<Workers>().Begin(Drawing(source, WidthAt(source, StandInScale(source)))).share();
         }
         return source;
     }
@@ -82,6 +103,19 @@ Sprite Sprite::Find(std::string_view path) {
     return sprite;
 }
 
+float StandInScale(const Sprite::Source& source) {
+    return std::sqrt(SmallRaster / (source.size.x * source.size.y));
+}
+
+int WidthAt(const Sprite::Source& source, float pixelsPerUnit) {
+    return std::max(RoundToInt(source.size.x * pixelsPerUnit), 2);
+}
+
+std::function<Bitmap()> Drawing(const Sprite::Source& source, int width) {
+    const int height = std::max(RoundToInt(static_cast<float>(width) * source.size.y / source.size.x), 1);
+    return [svg = source.svg, width, height] { return Bitmap::FromSvg(svg, {width, height}); };
+}
+
 void Read(const Node& node, Sprite& sprite) {
     const std::string path = node.IsNull() ? "" : node.AsString();
     sprite = Sprite::Find(path);
@@ -89,7 +123,6 @@ void Read(const Node& node, Sprite& sprite) {
 }
 
 CONTENT_CHECK(Sprites) {
-    constexpr std::string_view Folder = "sprites/";
     for (const std::string& file : Use<Content>().List("sprites", ".svg")) {
         report.Try([&] {
             const Bitmap drawn = Bitmap::FromSvg(Sprite::Find(file.substr(Folder.size()))->svg, {32, 4096});

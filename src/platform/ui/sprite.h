@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/ui/draw/bitmap.h"
 #include "platform/ui/geometry.h"
 
 namespace platform {
@@ -22,6 +25,9 @@ public:
         std::optional<Margins> border;
         /// Caps its detail, for a soft picture that is shown very large.
         float maxPixelsPerUnit = std::numeric_limits<float>::max();
+        /// For an intricate drawing, its picture at `StandInScale`, begun on another thread as soon as it is read: the
+        /// first frame that shows it large takes this rather than drawing it.
+        std::shared_future<Bitmap> standIn;
     };
 
     Sprite() = default;
@@ -36,6 +42,14 @@ public:
 private:
     const Source* _source = nullptr;
 };
+
+/// At most this many pixels a unit a frame can wait for a picture to be drawn: until a larger one is made on another
+/// thread, one at this scale stands in.
+float StandInScale(const Sprite::Source& source);
+/// How many pixels wide its picture is at that scale.
+int WidthAt(const Sprite::Source& source, float pixelsPerUnit);
+/// Draws its picture that wide, in its own proportions, on any thread.
+std::function<Bitmap()> Drawing(const Sprite::Source& source, int width);
 
 /// Fails for a name without a picture; null and "" are no picture.
 void Read(const Node& node, Sprite& sprite);

@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/draw/atlas.h"
+#include "platform/ui/sprite.h"
 #include "tests/platform/ui/ui_test.h"
 
 namespace platform {
@@ -71,6 +72,18 @@ TEST_F(DrawingTest, ALargePictureUnseenForSomeSecondsIsLetGoButTheSheetIsKept) {
     atlas.BeginFrame();
     EXPECT_FALSE(atlas.Find(largeKey));
     EXPECT_TRUE(atlas.Find(smallKey));
+}
+
+TEST_F(DrawingTest, AnIntricateDrawingsSmallPictureIsBegunAsItIsReadAndMatchesOneDrawnThen) {
+    const Sprite intricate = Sprite::Find("map/forest"), plain = Sprite::Find("shapes/circle");
+    EXPECT_FALSE(plain->standIn.valid());
+    ASSERT_TRUE(intricate->standIn.valid());
+    const Bitmap& early = intricate->standIn.get();
+    const Bitmap drawn = Drawing(*intricate, WidthAt(*intricate, StandInScale(*intricate)))();
+    EXPECT_EQ(early.size, drawn.size);
+    EXPECT_LE(early.size.x * early.size.y, 130 * 130);
+    EXPECT_TRUE(early.pixels == drawn.pixels);
+    EXPECT_FALSE(drawn.Trimmed().pixels.empty());
 }
 
 }  // namespace

@@ -6,29 +6,22 @@ namespace platform {
 namespace {
 
 constexpr float LongestRaster = 3072;
-/// A frame does not wait for a raster of more pixels than this.
-constexpr float SmallRaster = 130 * 130;
-
-Darkroom::Job Rasterising(const Sprite::Source& source, int width) {
-    const int height = std::max(RoundToInt(static_cast<float>(width) * source.size.y / source.size.x), 1);
-    return [svg = source.svg, width, height] { return Bitmap::FromSvg(svg, {width, height}); };
-}
 
 const AtlasRegion& Rasterised(Darkroom& darkroom, const Sprite::Source& source, float scale) {
-    const auto widthAt = [&](float at) { return std::max(RoundToInt(source.size.x * at), 2); };
-    const auto keyAt = [&](float at) { return Atlas::Key{&source, static_cast<std::uint64_t>(widthAt(at))}; };
+    const auto keyAt = [&](float at) { return Atlas::Key{&source, static_cast<std::uint64_t>(WidthAt(source, at))}; };
     scale = std::min({scale, source.maxPixelsPerUnit, LongestRaster / std::max(source.size.x, source.size.y)});
     if (const AtlasRegion* known = darkroom.Find(keyAt(scale))) return *known;
 
-    const float smallScale = std::sqrt(SmallRaster / (source.size.x * source.size.y));
+    const float smallScale = StandInScale(source);
     if (scale <= smallScale && darkroom.HasTime())
-        return darkroom.MakeNow(keyAt(scale), Rasterising(source, widthAt(scale)));
-    const AtlasRegion& region = darkroom.MakeSoon(keyAt(scale), Rasterising(source, widthAt(scale)));
+        return darkroom.MakeNow(keyAt(scale), Drawing(source, WidthAt(source, scale)));
+    const AtlasRegion& region = darkroom.MakeSoon(keyAt(scale), Drawing(source, WidthAt(source, scale)));
     if (region.texture || scale < 2 * smallScale || !darkroom.IsInHaste()) return region;
     // A missing backdrop would show; a blurred one, for a few frames, hardly does. One made when the page was shown
     // before is still on the sheet, though the large picture has been let go since.
     if (const AtlasRegion* small = darkroom.Find(keyAt(smallScale)); small && small->texture) return *small;
-    return darkroom.MakeNow(keyAt(smallScale), Rasterising(source, widthAt(smallScale)));
+    if (source.standIn.valid()) return darkroom.MakeNow(keyAt(smallScale), [&source] { return source.standIn.get(); });
+    return darkroom.MakeNow(keyAt(smallScale), Drawing(source, WidthAt(source, smallScale)));
 }
 
 void PaintSliced(Painter& painter, const Sprite::Source& source, const Bounds& area, const Ink& ink, float scale) {
