@@ -112,6 +112,9 @@ int WidthAt(const Sprite::Source& source, float pixelsPerUnit) {
 }
 
 std::function<Bitmap()> Drawing(const Sprite::Source& source, int width) {
+    if (source.standIn.valid() && width == WidthAt(source, StandInScale(source))) {
+        return [early = source.standIn] { return early.get(); };
+    }
     const int height = std::max(RoundToInt(static_cast<float>(width) * source.size.y / source.size.x), 1);
     return [svg = source.svg, width, height] { return Bitmap::FromSvg(svg, {width, height}); };
 }

@@ -48,7 +48,7 @@ private:
 float StandInScale(const Sprite::Source& source);
 /// How many pixels wide its picture is at that scale.
 int WidthAt(const Sprite::Source& source, float pixelsPerUnit);
-/// Draws its picture that wide, in its own proportions, on any thread.
+/// Draws its picture that wide, in its own proportions, on any thread; at `StandInScale` it gives `standIn`.
 std::function<Bitmap()> Drawing(const Sprite::Source& source, int width);
 
 /// Fails for a name without a picture; null and "" are no picture.

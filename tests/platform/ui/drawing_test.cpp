@@ -78,9 +78,12 @@ TEST_F(DrawingTest, AnIntricateDrawingsSmallPictureIsBegunAsItIsReadAndMatchesOn
     const Sprite intricate = Sprite::Find("map/forest"), plain = Sprite::Find("shapes/circle");
     EXPECT_FALSE(plain->standIn.valid());
     ASSERT_TRUE(intricate->standIn.valid());
+    const int width = WidthAt(*intricate, StandInScale(*intricate));
     const Bitmap& early = intricate->standIn.get();
-    const Bitmap drawn = Drawing(*intricate, WidthAt(*intricate, StandInScale(*intricate)))();
+    const int height = RoundToInt(static_cast<float>(width) * intricate->size.y / intricate->size.x);
+    const Bitmap drawn = Bitmap::FromSvg(intricate->svg, {width, height});
     EXPECT_EQ(early.size, drawn.size);
+    EXPECT_TRUE(Drawing(*intricate, width)().pixels == early.pixels);
     EXPECT_LE(early.size.x * early.size.y, 130 * 130);
     EXPECT_TRUE(early.pixels == drawn.pixels);
     EXPECT_FALSE(drawn.Trimmed().pixels.empty());

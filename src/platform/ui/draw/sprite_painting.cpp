@@ -20,7 +20,6 @@ const AtlasRegion& Rasterised(Darkroom& darkroom, const Sprite::Source& source, 
     // A missing backdrop would show; a blurred one, for a few frames, hardly does. One made when the page was shown
     // before is still on the sheet, though the large picture has been let go since.
     if (const AtlasRegion* small = darkroom.Find(keyAt(smallScale)); small && small->texture) return *small;
-    if (source.standIn.valid()) return darkroom.MakeNow(keyAt(smallScale), [&source] { return source.standIn.get(); });
     return darkroom.MakeNow(keyAt(smallScale), Drawing(source, WidthAt(source, smallScale)));
 }
 
