@@ -65,7 +65,7 @@ struct Graphics::Device {
     MeshCollector collector;
     Rehearsal rehearsal;
     ResolutionGovernor governor;
-    bool hasDrawnWorld = false, hasRehearsedCopies = false;
+    bool hasDrawnWorld = false;
     std::unique_ptr<ViewTarget> world, portrait;
     std::unique_ptr<RenderTarget> plainFrame;
     /// Where the interface is drawn unless into the window: straight over the world's picture if there is one of the
@@ -166,13 +166,9 @@ void Graphics::BeginOverlay(const RenderTarget* world) {
         if (!world || corner != glm::ivec2(0)) glClear(GL_COLOR_BUFFER_BIT);
         if (world) {
             world->CopyToWindow(corner, size);
-        } else if (_mayRehearse && _device->world && !std::exchange(_device->hasRehearsedCopies, true)) {
-            // A driver also makes its way of copying into the window at the first copy of each kind, which held up a
-            // fight's frame by 35 to 65 ms. So under the page the world's picture is copied once as it is and once
-            // stretched, as when the world is drawn smaller.
-            const RenderTarget& picture = _device->world->picture;
-            picture.CopyToWindow(corner, picture.Size());
-            picture.CopyToWindow(corner, picture.Size() / 2);
+        } else if (_mayRehearse && _device->world) {
+            // The first copies had held up a fight's frame by 35 to 65 ms.
+            _device->rehearsal.CopyIntoWindow(_device->world->picture, corner);
         }
     } else if (world && world->Size() == size) {
         (_device->frame = world)->Bind();

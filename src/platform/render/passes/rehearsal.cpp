@@ -1,5 +1,7 @@
 #include "platform/render/passes/rehearsal.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -50,6 +52,12 @@ void Rehearsal::DrawNext(ViewRenderer& renderer, ViewTarget& target) {
                   .sceneryVersion = act.isScenery ? _next : 0};
     if (act.isOnTransparentGround) list.background = Color{0, 0, 0, 0};
     renderer.Draw(View(Vec3(0), NoRotation, FieldOfView, NearClip, FarClip, target.picture.Size()), list, target);
+}
+
+void Rehearsal::CopyIntoWindow(const RenderTarget& picture, glm::ivec2 corner) {
+    if (std::exchange(_hasCopied, true)) return;
+    picture.CopyToWindow(corner, picture.Size());
+    picture.CopyToWindow(corner, picture.Size() / 2);
 }
 
 }  // namespace platform
