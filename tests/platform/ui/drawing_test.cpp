@@ -1,4 +1,7 @@
+#include <random>
+
 #include "platform/render/camera.h"
+#include "platform/render/gpu/texture.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/draw/atlas.h"
 #include "platform/ui/sprite.h"
@@ -55,6 +58,44 @@ TEST_F(DrawingTest, APageLooksTheSameAfterTheAtlasHasRunOver) {
     canvas->Find("Filler")->SetActive(false);
     EXPECT_TRUE(Use<Graphics>().Capture() == before);
     EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, TheAtlasPacksPicturesApartAndStartsAfreshBeforeAFrameNeedsASecondSheet) {
+    Use<Graphics>().DrawFrame();
+    Atlas atlas;
+    std::mt19937 random(7);
+    std::uniform_int_distribution width(8, 200), height(8, 100);
+    std::vector<Bitmap> pictures;
+    pictures.reserve(1000);
+    for (int i = 0; i < 1000; ++i) pictures.emplace_back(glm::ivec2(width(random), height(random)));
+    // Each frame adds about a tenth of the sheet.
+    constexpr int PerFrame = 70;
+    std::vector<glm::ivec4> placed;  // left, top, right and bottom on the sheet, with the padding
+    int fresh = 0;
+    for (int first = 0; first + PerFrame <= std::ssize(pictures); first += PerFrame) {
+        RunSeconds(3);
+        if (atlas.BeginFrame()) {
+            ++fresh;
+            placed.clear();
+        }
+        const Texture* sheet = nullptr;
+        for (int i = first; i < first + PerFrame; ++i) {
+            const AtlasRegion& region = atlas.Add({&pictures, static_cast<std::uint64_t>(i)}, pictures[i]);
+            if (!sheet) sheet = region.texture;
+            ASSERT_EQ(region.texture, sheet) << "picture " << i;
+            const int side = sheet->Size().x;
+            const glm::ivec2 corner = glm::ivec2(glm::round(region.topLeft * static_cast<float>(side))) - 1;
+            const glm::ivec4 box(corner, corner + region.size + 2);
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.z <= side && box.w <= side) << "picture " << i;
+            for (const glm::ivec4& other : placed) {
+                ASSERT_FALSE(box.x < other.z && other.x < box.z && box.y < other.w && other.y < box.w)
+                    << "picture " << i << " overlaps another";
+            }
+            placed.push_back(box);
+        }
+    }
+    EXPECT_GE(fresh, 1);
+    EXPECT_FALSE(atlas.Find({&pictures, 0}));
 }
 
 TEST_F(DrawingTest, ALargePictureUnseenForSomeSecondsIsLetGoButTheSheetIsKept) {

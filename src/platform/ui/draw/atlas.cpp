@@ -14,9 +14,10 @@ constexpr int WideShare = 4, HighShare = 8;
 constexpr int LargePixelBudget = 3'500'000;
 /// A large picture unseen for so many frames, drawn or not, is let go: a fight does not keep the menu's backdrops.
 constexpr std::int64_t LargeFramesKeptIdle = 300;
-/// A sheet that runs over again within so many frames, drawn or not, is too small for the window.
+/// A sheet that has to start afresh again within so many frames, drawn or not, is too small for the window.
 constexpr int ShortLife = 120;
-constexpr int ShelfStep = 8;
+/// The share of the sheet kept free for the next frame: a page opening adds up to a tenth, a whole screen a quarter.
+constexpr int ReservedShare = 4;
 /// What is added after the sheet has run over goes on sheets this much narrower, which live for that frame only.
 constexpr int OverflowShare = 2;
 
@@ -39,7 +40,7 @@ Atlas::Atlas() : _sheetSize(FirstSheetSize) {}
 Atlas::~Atlas() = default;
 
 bool Atlas::BeginFrame() {
-    const bool hasRunOver = _sheets.size() > 1;
+    const bool hasRunOver = _sheets.size() > 1 || IsNearlyFull();
     if (hasRunOver) {
         if (Time::Frame() - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
         _lastReset = static_cast<int>(Time::Frame());
@@ -48,7 +49,7 @@ bool Atlas::BeginFrame() {
         // and a new one besides the old would be the highest point of the heap in a campaign.
         if (_sheets.front()->Size() == glm::ivec2(_sheetSize)) _spareSheet = std::move(_sheets.front());
         _sheets.clear();
-        _shelves.clear();
+        _skyline.clear();
     }
     DropIdleLargePictures();
     if (_largePixels > LargePixelBudget) DropOldestLargePictures();
@@ -118,26 +119,68 @@ const AtlasRegion& Atlas::White() {
 }
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    const int side = _sheets.empty() ? 0 : _sheets.back()->Size().x;
-    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        return candidate.height >= height && candidate.height * 3 <= height * 4 && candidate.next.x + size.x <= side;
-    });
-    if (shelf == _shelves.end()) {
-        int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
-        if (_sheets.empty() || top + height > side) {
-            if (_sheets.empty() && _spareSheet) {
-                _sheets.push_back(std::move(_spareSheet));
-            } else {
-                const int newSide = _sheets.empty() ? _sheetSize : _sheetSize / OverflowShare;
-                _sheets.push_back(std::make_unique<Texture>(glm::ivec2(newSide), TextureFormat::Rgba));
-            }
-            _shelves.clear();
-            top = 0;
+    if (_sheets.empty()) StartSheet();
+    // Any picture kept on a sheet fits on an empty one.
+    for (;;) {
+        if (const std::optional<glm::ivec2> corner = Fit(size)) {
+            Take(*corner, size);
+            return *corner;
         }
-        shelf = _shelves.insert(_shelves.end(), {{0, top}, height});
+        StartSheet();
     }
-    return std::exchange(shelf->next, shelf->next + glm::ivec2(size.x, 0));
+}
+
+/// The lowest place on the skyline, and of those the leftmost. Null if there is none.
+std::optional<glm::ivec2> Atlas::Fit(glm::ivec2 size) const {
+    const int side = _sheets.back()->Size().x;
+    std::optional<glm::ivec2> best;
+    for (auto span = _skyline.begin(); span != _skyline.end() && span->left + size.x <= side; ++span) {
+        int top = 0;
+        for (auto under = span; under != _skyline.end() && under->left < span->left + size.x; ++under) {
+            top = std::max(top, under->top);
+        }
+        if (top + size.y <= side && (!best || top < best->y)) best = glm::ivec2(span->left, top);
+    }
+    return best;
+}
+
+void Atlas::Take(glm::ivec2 corner, glm::ivec2 size) {
+    const int right = corner.x + size.x;
+    auto first = std::ranges::find(_skyline, corner.x, &Span::left);
+    auto last = first;
+    while (last != _skyline.end() && last->left + last->width <= right) ++last;
+    // The span that reaches past the picture keeps what lies to its right.
+    if (last != _skyline.end() && last->left < right) {
+        last->width -= right - last->left;
+        last->left = right;
+    }
+    const auto taken = _skyline.insert(_skyline.erase(first, last), {corner.x, corner.y + size.y, size.x});
+    if (taken + 1 != _skyline.end() && (taken + 1)->top == taken->top) {
+        taken->width += (taken + 1)->width;
+        _skyline.erase(taken + 1);
+    }
+    if (taken != _skyline.begin() && (taken - 1)->top == taken->top) {
+        (taken - 1)->width += taken->width;
+        _skyline.erase(taken);
+    }
+}
+
+void Atlas::StartSheet() {
+    if (_sheets.empty() && _spareSheet) {
+        _sheets.push_back(std::move(_spareSheet));
+    } else {
+        const int side = _sheets.empty() ? _sheetSize : _sheetSize / OverflowShare;
+        _sheets.push_back(std::make_unique<Texture>(glm::ivec2(side), TextureFormat::Rgba));
+    }
+    _skyline = {{0, 0, _sheets.back()->Size().x}};
+}
+
+bool Atlas::IsNearlyFull() const {
+    if (_sheets.empty()) return false;
+    const std::int64_t side = _sheets.back()->Size().x;
+    std::int64_t free = 0;
+    for (const Span& span : _skyline) free += span.width * (side - span.top);
+    return free * ReservedShare < side * side;
 }
 
 }  // namespace platform

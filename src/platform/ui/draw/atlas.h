@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct AtlasRegion {
 };
 
 /// The sprites and glyphs in use, each at the size in pixels at which it is shown, packed on one sheet so that a page
-/// is a handful of draw calls. It is a cache: once the sheet has run over, it starts afresh with the next frame.
+/// is a handful of draw calls. It is a cache that starts afresh between frames once the sheet is nearly full, so that
+/// a frame seldom has to draw from a second sheet, and at once after it has.
 class Atlas {
 public:
     struct Key {
@@ -46,22 +48,26 @@ private:
         std::unique_ptr<Texture> ownTexture;
         std::int64_t lastUsed = 0;  ///< The frame, drawn or not.
     };
-    struct Shelf {
-        glm::ivec2 next;
-        int height;
+    /// A stretch of the sheet's skyline: the rows below `top` are taken.
+    struct Span {
+        int left, top, width;
     };
     struct Hash {
         std::size_t operator()(Key key) const { return std::hash<const void*>()(key.source) * 31 + key.variant; }
     };
 
     glm::ivec2 Reserve(glm::ivec2 size);
+    std::optional<glm::ivec2> Fit(glm::ivec2 size) const;
+    void Take(glm::ivec2 corner, glm::ivec2 size);
+    void StartSheet();
+    bool IsNearlyFull() const;
     void DropIdleLargePictures();
     void DropOldestLargePictures();
 
     std::unordered_map<Key, Entry, Hash> _entries;
     std::vector<std::unique_ptr<Texture>> _sheets;
     std::unique_ptr<Texture> _spareSheet;
-    std::vector<Shelf> _shelves;
+    std::vector<Span> _skyline;
     int _sheetSize;
     int _largePixels = 0;
     /// The frame, drawn or not, in which the one being drawn began.
