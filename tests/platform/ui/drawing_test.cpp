@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include "platform/render/camera.h"
 #include "platform/render/gpu/texture.h"
@@ -96,6 +97,16 @@ TEST_F(DrawingTest, TheAtlasPacksPicturesApartAndStartsAfreshBeforeAFrameNeedsAS
     }
     EXPECT_GE(fresh, 1);
     EXPECT_FALSE(atlas.Find({&pictures, 0}));
+
+    // What one frame adds beyond the sheet goes on another, and the next frame starts afresh.
+    RunSeconds(3);
+    atlas.BeginFrame();
+    std::set<const Texture*> sheets;
+    for (std::size_t i = 0; i < pictures.size(); ++i) sheets.insert(atlas.Add({&sheets, i}, pictures[i]).texture);
+    EXPECT_GT(sheets.size(), 1U);
+    RunSeconds(3);
+    EXPECT_TRUE(atlas.BeginFrame());
+    EXPECT_FALSE(atlas.Find({&sheets, 0}));
 }
 
 TEST_F(DrawingTest, ALargePictureUnseenForSomeSecondsIsLetGoButTheSheetIsKept) {
