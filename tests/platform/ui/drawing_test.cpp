@@ -109,6 +109,34 @@ TEST_F(DrawingTest, TheAtlasPacksPicturesApartAndStartsAfreshBeforeAFrameNeedsAS
     EXPECT_FALSE(atlas.Find({&sheets, 0}));
 }
 
+TEST_F(DrawingTest, ADearPictureIsPutBackWhenTheSheetStartsAfreshUntilItIsUnseenForSomeSeconds) {
+    Use<Graphics>().DrawFrame();
+    Atlas atlas;
+    const Bitmap filler({200, 100});
+    Bitmap dear({30, 20}), cheap({30, 20});
+    dear.pixels[0] = glm::u8vec4(200, 0, 0, 255);
+    const Atlas::Key dearKey{&dear, 0}, cheapKey{&cheap, 0};
+    const auto overfill = [&] {
+        for (std::uint64_t i = 0; i < 300; ++i) atlas.Add({&filler, i}, filler);
+        RunSeconds(3);
+        return atlas.BeginFrame();
+    };
+    atlas.BeginFrame();
+    atlas.Add(dearKey, dear, {}, true);
+    atlas.Add(cheapKey, cheap);
+    ASSERT_TRUE(overfill());
+    const AtlasRegion* kept = atlas.Find(dearKey);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size, dear.size);
+    EXPECT_FALSE(atlas.Find(cheapKey));
+    EXPECT_FALSE(atlas.Find({&filler, 0}));
+
+    RunSeconds(6);
+    atlas.BeginFrame();
+    ASSERT_TRUE(overfill());
+    EXPECT_FALSE(atlas.Find(dearKey));
+}
+
 TEST_F(DrawingTest, ALargePictureUnseenForSomeSecondsIsLetGoButTheSheetIsKept) {
     Use<Graphics>().DrawFrame();
     Atlas atlas;

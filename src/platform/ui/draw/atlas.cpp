@@ -12,8 +12,9 @@ constexpr int LargestSheetSize = 4080;
 /// A picture that is wider or higher than these shares of the sheet gets a texture of its own.
 constexpr int WideShare = 4, HighShare = 8;
 constexpr int LargePixelBudget = 3'500'000;
-/// A large picture unseen for so many frames, drawn or not, is let go: a fight does not keep the menu's backdrops.
-constexpr std::int64_t LargeFramesKeptIdle = 300;
+/// A large picture, or the copy of a dear one, unseen for so many frames, drawn or not, is let go: a fight does not
+/// keep the menu's backdrops.
+constexpr std::int64_t FramesKeptIdle = 300;
 /// A sheet that has to start afresh again within so many frames, drawn or not, is too small for the window.
 constexpr int ShortLife = 120;
 /// The share of the sheet kept free for the next frame: a page opening adds up to a tenth, a whole screen a quarter.
@@ -40,31 +41,41 @@ Atlas::Atlas() : _sheetSize(FirstSheetSize) {}
 Atlas::~Atlas() = default;
 
 bool Atlas::BeginFrame() {
+    DropIdlePictures();
     const bool hasRunOver = _sheets.size() > 1 || IsNearlyFull();
-    if (hasRunOver) {
-        if (Time::Frame() - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
-        _lastReset = static_cast<int>(Time::Frame());
-        std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture; });
-        // The first sheet is written over: a software rasteriser frees a texture only once it has drawn what used it,
-        // and a new one besides the old would be the highest point of the heap in a campaign.
-        if (_sheets.front()->Size() == glm::ivec2(_sheetSize)) _spareSheet = std::move(_sheets.front());
-        _sheets.clear();
-        _skyline.clear();
-    }
-    DropIdleLargePictures();
+    if (hasRunOver) StartAfresh();
     if (_largePixels > LargePixelBudget) DropOldestLargePictures();
     _frameBegun = Time::Frame();
     return hasRunOver;
 }
 
-void Atlas::DropIdleLargePictures() {
+void Atlas::StartAfresh() {
+    if (Time::Frame() - _lastReset < ShortLife) _sheetSize = LargestSheetSize;
+    _lastReset = static_cast<int>(Time::Frame());
+    std::erase_if(_entries, [](const auto& entry) { return !entry.second.ownTexture && !entry.second.copy; });
+    // The first sheet is written over: a software rasteriser frees a texture only once it has drawn what used it,
+    // and a new one besides the old would be the highest point of the heap in a campaign.
+    if (_sheets.front()->Size() == glm::ivec2(_sheetSize)) _spareSheet = std::move(_sheets.front());
+    _sheets.clear();
+    _skyline.clear();
+    for (auto& [key, entry] : _entries) {
+        if (entry.copy) Place(entry.region, *entry.copy);
+    }
+}
+
+void Atlas::DropIdlePictures() {
     const std::int64_t now = Time::Frame();
-    std::erase_if(_entries, [&](const auto& item) {
-        const Entry& entry = item.second;
-        const bool isIdle = entry.ownTexture && now - entry.lastUsed > LargeFramesKeptIdle;
-        if (isIdle) _largePixels -= entry.region.size.x * entry.region.size.y;
-        return isIdle;
-    });
+    for (auto item = _entries.begin(); item != _entries.end();) {
+        Entry& entry = item->second;
+        const bool isIdle = now - entry.lastUsed > FramesKeptIdle;
+        if (isIdle) entry.copy.reset();
+        if (!isIdle || !entry.ownTexture) {
+            ++item;
+            continue;
+        }
+        _largePixels -= entry.region.size.x * entry.region.size.y;
+        item = _entries.erase(item);
+    }
 }
 
 void Atlas::DropOldestLargePictures() {
@@ -86,7 +97,7 @@ const AtlasRegion* Atlas::Find(Key key) {
     return &found->second.region;
 }
 
-const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing) {
+const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing, bool keepsCopy) {
     Entry& entry = _entries[key];
     entry.lastUsed = Time::Frame();
     AtlasRegion& region = entry.region;
@@ -100,6 +111,12 @@ const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing)
         _largePixels += bitmap.size.x * bitmap.size.y;
         return region;
     }
+    if (keepsCopy) entry.copy = bitmap;
+    Place(region, bitmap);
+    return region;
+}
+
+void Atlas::Place(AtlasRegion& region, const Bitmap& bitmap) {
     const Bitmap padded = Padded(bitmap);
     const glm::ivec2 corner = Reserve(padded.size);
     Texture& sheet = *_sheets.back();
@@ -108,7 +125,6 @@ const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing)
     const auto side = static_cast<float>(sheet.Size().x);
     region.topLeft = glm::vec2(corner + 1) / side;
     region.bottomRight = glm::vec2(corner + 1 + bitmap.size) / side;
-    return region;
 }
 
 const AtlasRegion& Atlas::White() {

@@ -39,13 +39,16 @@ public:
     /// Regions stay valid until this is called. Returns whether the sheet has started afresh.
     bool BeginFrame();
     const AtlasRegion* Find(Key key);
-    const AtlasRegion& Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing = {});
+    /// With `keepsCopy` the bitmap, if it goes on the sheet, is put back each time the sheet starts afresh, for as long
+    /// as it is seen: for pictures that are dear to make.
+    const AtlasRegion& Add(Key key, const Bitmap& bitmap, glm::ivec2 bearing = {}, bool keepsCopy = false);
     const AtlasRegion& White();
 
 private:
     struct Entry {
         AtlasRegion region;
         std::unique_ptr<Texture> ownTexture;
+        std::optional<Bitmap> copy;
         std::int64_t lastUsed = 0;  ///< The frame, drawn or not.
     };
     /// A stretch of the sheet's skyline: the rows below `top` are taken.
@@ -56,12 +59,14 @@ private:
         std::size_t operator()(Key key) const { return std::hash<const void*>()(key.source) * 31 + key.variant; }
     };
 
+    void Place(AtlasRegion& region, const Bitmap& bitmap);
+    void StartAfresh();
     glm::ivec2 Reserve(glm::ivec2 size);
     std::optional<glm::ivec2> Fit(glm::ivec2 size) const;
     void Take(glm::ivec2 corner, glm::ivec2 size);
     void StartSheet();
     bool IsNearlyFull() const;
-    void DropIdleLargePictures();
+    void DropIdlePictures();
     void DropOldestLargePictures();
 
     std::unordered_map<Key, Entry, Hash> _entries;

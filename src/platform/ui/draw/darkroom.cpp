@@ -12,20 +12,25 @@ constexpr std::chrono::milliseconds TimeAFrame(3);
 void Darkroom::BeginFrame(bool isInHaste) {
     // What is on the screen must not vanish for a frame when the sheet is wiped.
     _isInHaste = !_atlas.BeginFrame() && isInHaste;
+    _mayPhotographLater = isInHaste;
     _hasPhotographed = false;
     _frameStart = Clock::now();
     for (auto job = _underWay.begin(); job != _underWay.end();) {
-        if (_isInHaste && !(HasTime() && IsReady(job->second))) {
+        if (_isInHaste && !(HasTime() && IsReady(job->second.bitmap))) {
             ++job;
         } else {
-            Keep(job->first, job->second.get());
+            Keep(job->first, job->second.bitmap.get(), job->second.isDear);
             job = _underWay.erase(job);
         }
     }
 }
 
 bool Darkroom::HasTime() const {
-    return !_isInHaste || Clock::now() - _frameStart < TimeAFrame;
+    return !_isInHaste || IsWithinFrameTime();
+}
+
+bool Darkroom::IsWithinFrameTime() const {
+    return Clock::now() - _frameStart < TimeAFrame;
 }
 
 const AtlasRegion* Darkroom::Find(Atlas::Key key) {
@@ -33,13 +38,13 @@ const AtlasRegion* Darkroom::Find(Atlas::Key key) {
     return _underWay.contains(key) ? &StandIn(key.source) : nullptr;
 }
 
-const AtlasRegion& Darkroom::MakeNow(Atlas::Key key, const Job& job) {
-    return Keep(key, job());
+const AtlasRegion& Darkroom::MakeNow(Atlas::Key key, const Job& job, bool isDear) {
+    return Keep(key, job(), isDear);
 }
 
-const AtlasRegion& Darkroom::MakeSoon(Atlas::Key key, Job job) {
-    if (!_isInHaste) return MakeNow(key, job);
-    _underWay.emplace(key, Use<Workers>().Begin(std::move(job)));
+const AtlasRegion& Darkroom::MakeSoon(Atlas::Key key, Job job, bool isDear) {
+    if (!_isInHaste) return MakeNow(key, job, isDear);
+    _underWay.emplace(key, UnderWay{Use<Workers>().Begin(std::move(job)), isDear});
     return StandIn(key.source);
 }
 
@@ -49,10 +54,10 @@ const AtlasRegion& Darkroom::StandIn(const void* source) {
     return region ? *region : _nothing;
 }
 
-const AtlasRegion& Darkroom::Keep(Atlas::Key key, const Bitmap& bitmap) {
+const AtlasRegion& Darkroom::Keep(Atlas::Key key, const Bitmap& bitmap, bool isDear) {
     _latest[key.source] = key.variant;
     const AtlasRegion* known = _atlas.Find(key);
-    return known ? *known : _atlas.Add(key, bitmap);
+    return known ? *known : _atlas.Add(key, bitmap, {}, isDear);
 }
 
 }  // namespace platform

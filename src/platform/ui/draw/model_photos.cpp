@@ -45,8 +45,14 @@ const AtlasRegion& ModelPhoto(Darkroom& darkroom, const Sprite::Source& source, 
 
     const int steps = CeilToInt(std::max(room.x, room.y) * Oversize / ShotStep);
     const int side = Clamp(steps * ShotStep, SmallestShot, LargestShot);
-    return darkroom.MakeSoon(key, [negative = Use<Graphics>().ModelPicture(source.model, glm::ivec2(side)), side,
-                                   pixels] { return Develop(negative, side, pixels); });
+    // A photograph holds up the frame in which it is taken: once made, it is kept.
+    constexpr bool IsDear = true;
+    return darkroom.MakeSoon(
+        key,
+        [negative = Use<Graphics>().ModelPicture(source.model, glm::ivec2(side)), side, pixels] {
+            return Develop(negative, side, pixels);
+        },
+        IsDear);
 }
 
 }  // namespace platform
