@@ -113,8 +113,7 @@ TEST_F(DrawingTest, ADearPictureIsPutBackWhenTheSheetStartsAfreshUntilItIsUnseen
     Use<Graphics>().DrawFrame();
     Atlas atlas;
     const Bitmap filler({200, 100});
-    Bitmap dear({30, 20}), cheap({30, 20});
-    dear.pixels[0] = glm::u8vec4(200, 0, 0, 255);
+    const Bitmap dear({30, 20}), cheap({30, 20});
     const Atlas::Key dearKey{&dear, 0}, cheapKey{&cheap, 0};
     const auto overfill = [&] {
         for (std::uint64_t i = 0; i < 300; ++i) atlas.Add({&filler, i}, filler);

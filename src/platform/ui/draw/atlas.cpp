@@ -42,11 +42,11 @@ Atlas::~Atlas() = default;
 
 bool Atlas::BeginFrame() {
     DropIdlePictures();
-    const bool hasRunOver = _sheets.size() > 1 || IsNearlyFull();
-    if (hasRunOver) StartAfresh();
+    const bool startsAfresh = _sheets.size() > 1 || IsNearlyFull();
+    if (startsAfresh) StartAfresh();
     if (_largePixels > LargePixelBudget) DropOldestLargePictures();
     _frameBegun = Time::Frame();
-    return hasRunOver;
+    return startsAfresh;
 }
 
 void Atlas::StartAfresh() {
