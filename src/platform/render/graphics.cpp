@@ -8,6 +8,7 @@
 #include "platform/model/model_library.h"
 #include "platform/render/camera.h"
 #include "platform/render/gpu/driver_traits.h"
+#include "platform/render/gpu/kept_fences.h"
 #include "platform/render/model_picture.h"
 #include "platform/render/passes/mesh_collector.h"
 #include "platform/render/passes/rehearsal.h"
@@ -60,6 +61,8 @@ struct Graphics::Device {
         return *(frame = plainFrame.get());
     }
 
+    /// First, so that it is the last to go.
+    KeptFences fences;
     const bool isSoftware = IsSoftwareRasteriser();
     std::unique_ptr<ViewRenderer> renderer;
     MeshCollector collector;
@@ -90,6 +93,7 @@ void Graphics::PlayFrame() {
     DrawFrame(Pace::InHaste);
     Window& window = Use<Window>();
     if (!window.IsShown()) return;
+    KeptFences::Keep();
     window.Present();
     if (!_device->isSoftware || !_device->hasDrawnWorld) return;
     _device->governor.Note(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -113,6 +117,7 @@ void Graphics::DrawFrame(Pace pace) {
     const bool isFirst = !_device;
     Device& device = OpenDevice();
     _stats = {};
+    device.fences.LetOldOnesGo();
     const glm::ivec2 size = Size();
     const float worldScale = device.isSoftware ? std::min(1.0F, 1.0F * TallestSoftwarePicture / size.y) : 1;
     const auto pixels = [&](Vec2 canvasSize) {
@@ -197,7 +202,9 @@ const Texture& Graphics::EffectAtlas() {
 }
 
 void Graphics::WaitForRasteriser() {
-    if (_device) glFinish();
+    if (!_device) return;
+    KeptFences::Keep();
+    glFinish();
 }
 
 std::vector<std::uint8_t> Graphics::Capture() {

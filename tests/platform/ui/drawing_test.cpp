@@ -2,6 +2,9 @@
 #include <set>
 
 #include "platform/render/camera.h"
+#include "platform/render/gpu/driver_traits.h"
+#include "platform/render/gpu/kept_fences.h"
+#include "platform/render/gpu/render_target.h"
 #include "platform/render/gpu/texture.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/draw/atlas.h"
@@ -134,6 +137,22 @@ TEST_F(DrawingTest, ADearPictureIsPutBackWhenTheSheetStartsAfreshUntilItIsUnseen
     atlas.BeginFrame();
     ASSERT_TRUE(overfill());
     EXPECT_FALSE(atlas.Find(dearKey));
+}
+
+TEST_F(DrawingTest, OnASoftwareRasteriserEachEndedBatchKeepsItsFenceForSomeFrames) {
+    Use<Graphics>().DrawFrame();
+    const std::size_t perBatch = IsSoftwareRasteriser() ? 1 : 0;
+    KeptFences fences;
+    const RenderTarget target(std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba), nullptr);
+    target.Bind();
+    KeptFences::Flush();
+    EXPECT_EQ(fences.Count(), 3 * perBatch) << "made, bound, handed over";
+    RunFrames(4);
+    fences.LetOldOnesGo();
+    EXPECT_EQ(fences.Count(), 3 * perBatch) << "kept for four frames";
+    RunFrames(1);
+    fences.LetOldOnesGo();
+    EXPECT_EQ(fences.Count(), 0U);
 }
 
 TEST_F(DrawingTest, ALargePictureUnseenForSomeSecondsIsLetGoButTheSheetIsKept) {

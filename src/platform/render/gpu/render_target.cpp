@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/gpu/kept_fences.h"
+
 #include "platform/render/gpu/driver_traits.h"
 
 namespace platform {
@@ -36,6 +38,7 @@ RenderTarget::RenderTarget(glm::ivec2 size) : _size(size) {
 
 void RenderTarget::Create() {
     glGenFramebuffers(1, &_id);
+    KeptFences::Keep();
     glBindFramebuffer(GL_FRAMEBUFFER, _id);
     if (_colors) _colors->Attach(GL_COLOR_ATTACHMENT0);
     if (_depths) _depths->Attach(GL_DEPTH_ATTACHMENT);
@@ -51,6 +54,7 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::Bind(glm::ivec2 size) const {
+    KeptFences::Keep();
     glBindFramebuffer(GL_FRAMEBUFFER, _id);
     glViewport(0, 0, size.x, size.y);
 }
@@ -69,12 +73,14 @@ void RenderTarget::CopyToWindow(glm::ivec2 corner, glm::ivec2 size) const {
 }
 
 void RenderTarget::BindWindow(glm::ivec2 corner, glm::ivec2 size) {
+    KeptFences::Keep();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, size.x, size.y);
 }
 
 void RenderTarget::Copy(glm::ivec2 from, unsigned destination, glm::ivec2 corner, glm::ivec2 size,
                         unsigned buffers) const {
+    KeptFences::Keep();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, from.x, from.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, buffers,

@@ -6,6 +6,7 @@
 
 #include "platform/core/workers.h"
 #include "platform/render/gpu/driver_traits.h"
+#include "platform/render/gpu/kept_fences.h"
 #include "platform/render/view.h"
 
 namespace platform {
@@ -193,7 +194,7 @@ void MeshPainter::DrawCulled(const MeshRun& run, const Culling& culling) {
 void MeshPainter::HandOver() {
     if (static_cast<std::size_t>(_stats.triangles - _trianglesHandedOver) * 3 < _indicesAHelping) return;
     _trianglesHandedOver = _stats.triangles;
-    glFlush();
+    KeptFences::Flush();
 }
 
 }  // namespace platform

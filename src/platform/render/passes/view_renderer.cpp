@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "platform/render/gpu/kept_fences.h"
 #include "platform/render/passes/noise.h"
 
 namespace platform {
@@ -75,7 +76,7 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
         _sky.Draw(view, _stats);
         glEnable(GL_DEPTH_TEST);
     }
-    glFlush();
+    KeptFences::Flush();
     _meshes.BeginPass(prepare, view.position, std::span(view.planes).first<4>());
     const std::vector<MeshRun> runs = VisibleRuns(view, list);
     DrawSolids(runs, view, isOpaque ? MeshShading::Solid : MeshShading::Shadowed);
@@ -87,7 +88,7 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
         glDepthFunc(GL_ALWAYS);
         _finishing.Draw(view, list, target, prepare, _stats);
         glDepthFunc(GL_LEQUAL);
-        glFlush();
+        KeptFences::Flush();
     } else {
         target.ResolveSamples();
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/heap_reserve.h"
+#include "platform/render/gpu/kept_fences.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,7 @@ void LetDriverForgetBuffers() {
     const RenderTarget elsewhere(std::make_shared<Texture>(glm::ivec2(1), TextureFormat::Rgba), nullptr);
     elsewhere.Bind();
     glClear(GL_COLOR_BUFFER_BIT);
+    KeptFences::Keep();
     glFinish();
 }
 
