@@ -202,9 +202,7 @@ const Texture& Graphics::EffectAtlas() {
 }
 
 void Graphics::WaitForRasteriser() {
-    if (!_device) return;
-    KeptFences::Keep();
-    glFinish();
+    if (_device) KeptFences::Finish();
 }
 
 std::vector<std::uint8_t> Graphics::Capture() {

@@ -34,6 +34,11 @@ void KeptFences::Flush() {
     glFlush();
 }
 
+void KeptFences::Finish() {
+    Keep();
+    glFinish();
+}
+
 void KeptFences::LetOldOnesGo() {
     const std::int64_t now = Time::Frame();
     while (!_kept.empty() && now - _kept.front().frame > FramesKept) {

@@ -17,10 +17,12 @@ public:
     KeptFences(const KeptFences&) = delete;
     KeptFences& operator=(const KeptFences&) = delete;
 
-    /// Before anything that ends the driver's batch: a change of target, a copy, a wait, presenting.
+    /// Before anything else that ends the driver's batch: a change of target, a copy, presenting.
     static void Keep();
     /// Hands the driver what has been drawn, as `glFlush` does, keeping that batch's fence.
     static void Flush();
+    /// Waits for the rasteriser, as `glFinish` does, keeping the last batch's fence.
+    static void Finish();
     /// Once a frame: lets go of the fences kept for long enough.
     void LetOldOnesGo();
 

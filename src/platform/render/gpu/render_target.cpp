@@ -2,9 +2,8 @@
 
 #include <GLES3/gl3.h>
 
-#include "platform/render/gpu/kept_fences.h"
-
 #include "platform/render/gpu/driver_traits.h"
+#include "platform/render/gpu/kept_fences.h"
 
 namespace platform {
 namespace {

@@ -17,8 +17,7 @@ void LetDriverForgetBuffers() {
     const RenderTarget elsewhere(std::make_shared<Texture>(glm::ivec2(1), TextureFormat::Rgba), nullptr);
     elsewhere.Bind();
     glClear(GL_COLOR_BUFFER_BIT);
-    KeptFences::Keep();
-    glFinish();
+    KeptFences::Finish();
 }
 
 /// A draw clears the samples and finishes them into its own picture, so what they hold never outlives it: every target
