@@ -23,7 +23,8 @@ void LetDriverForgetBuffers() {
 /// A draw clears the samples and finishes them into its own picture, so what they hold never outlives it: every target
 /// draws into the lower left corner of one buffer that covers them all. A fight's picture, a page's stage and a
 /// photograph of a model each held up to 19 MB of their own. The buffer only grows, until no target is left: a
-/// photograph wider than the screen makes it a little wider once, where each photograph used to make a buffer anew.
+/// photograph larger than the world's picture makes it a little larger once, where each photograph used to make a
+/// buffer anew.
 class SharedSamples {
 public:
     static SharedSamples& Get() {

@@ -44,7 +44,10 @@ const AtlasRegion& ModelPhoto(Darkroom& darkroom, const Sprite::Source& source, 
     if (!darkroom.MayPhotograph()) return darkroom.StandIn(&source);
 
     const int steps = CeilToInt(std::max(room.x, room.y) * Oversize / ShotStep);
-    const int side = Clamp(steps * ShotStep, SmallestShot, LargestShot);
+    // No wider than the screen: the multisampled buffer that every picture shares would grow for it, and stay grown.
+    // The model's widest side still fills all but the framing's margin, more than a room on the screen can show.
+    const int widest = std::max(Use<Graphics>().Size().x / ShotStep * ShotStep, SmallestShot);
+    const int side = Clamp(steps * ShotStep, SmallestShot, std::min(LargestShot, widest));
     // A photograph holds up the frame in which it is taken: once made, it is kept.
     constexpr bool IsDear = true;
     return darkroom.MakeSoon(
