@@ -47,11 +47,6 @@ std::optional<RayHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direct
     return hits.empty() ? std::nullopt : std::optional(hits.back());
 }
 
-std::vector<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float length, LayerMask layers,
-                                        Triggers triggers) {
-    return SphereCastAll(origin, 0, direction, length, layers, triggers);
-}
-
 std::vector<RayHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers,
                                            Triggers triggers) {
     std::vector<RayHit> hits = Cast(*_colliders, origin, radius, direction, length, layers, triggers, false);

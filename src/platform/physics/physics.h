@@ -39,8 +39,6 @@ public:
     std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers = {},
                                      Triggers triggers = Triggers::Hit);
     /// One hit for each collider, nearest first.
-    std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float length, LayerMask layers = {},
-                                   Triggers triggers = Triggers::Hit);
     std::vector<RayHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers = {},
                                       Triggers triggers = Triggers::Hit);
     /// In the order in which the colliders were made.

@@ -54,16 +54,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return WorldToViewport(point) * Vec3(ScreenSize(), 1);
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    const Vec2 slope = (Vec2(point) / ScreenSize() * 2.0F - 1.0F) * HalfExtent();
-    return GetObject().Position() + GetObject().TransformDirection(Vec3(slope, 1) * point.z);
-}
-
-CameraRay Camera::ScreenToRay(Vec2 point) const {
-    const Vec3 origin = GetObject().Position();
-    return {origin, Normalized(ScreenToWorld({point, 1}) - origin)};
-}
-
 LayerMask Camera::VisibleLayers() const {
     if (layers) return *layers;
     return targetTexture ? LayerMask{} : LayerMask{~LayerMask::Of({"Interface", "Preview"}).bits};

@@ -13,11 +13,6 @@
 
 namespace platform {
 
-struct CameraRay {
-    Vec3 origin;
-    Vec3 direction;  ///< Of unit length.
-};
-
 class Camera final : public Component {
 public:
     /// The foremost enabled screen camera tagged "MainCamera", else the one that draws the screen, else null.
@@ -30,9 +25,6 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     /// The same with x and y from 0 to 1.
     Vec3 WorldToViewport(Vec3 point) const;
-    CameraRay ScreenToRay(Vec2 point) const;
-    /// The inverse of WorldToScreen.
-    Vec3 ScreenToWorld(Vec3 point) const;
     /// In canvas units.
     Vec2 ScreenSize() const;
 

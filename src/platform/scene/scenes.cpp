@@ -64,13 +64,6 @@ Scene& Scenes::At(int index) const {
     return *_loaded.at(static_cast<std::size_t>(index));
 }
 
-Scene* Scenes::Find(std::string_view name) const {
-    for (const auto& scene : _loaded) {
-        if (scene->Name() == name) return scene.get();
-    }
-    return nullptr;
-}
-
 Scene& Scenes::Active() const {
     if (_active) return *_active;
     return _loaded.empty() ? *_persistent : *_loaded.front();
@@ -104,10 +97,6 @@ std::vector<Object*> SceneRoots() {
 
 Object* FindObjectWithTag(std::string_view tag) {
     return FindInScenes([tag](const Object& object) { return object.Tag() == tag; });
-}
-
-Object* FindObject(std::string_view name) {
-    return FindInScenes([name](const Object& object) { return object.Name() == name; });
 }
 
 }  // namespace platform

@@ -41,7 +41,6 @@ public:
     int Count() const { return static_cast<int>(_loaded.size()); }
     /// In the order of loading.
     Scene& At(int index) const;
-    Scene* Find(std::string_view name) const;
     /// The owner of new objects without a parent. When it is unloaded, the first loaded scene takes over.
     Scene& Active() const;
     void SetActive(Scene* scene) { _active = scene; }
@@ -60,9 +59,8 @@ private:
     Ref<Scene> _active;
 };
 
-/// The first active object with that tag or name in any scene, or null. Both walk everything: keep the result.
+/// The first active object with that tag in any scene, or null. It walks everything: keep the result.
 Object* FindObjectWithTag(std::string_view tag);
-Object* FindObject(std::string_view name);
 /// The top holders of the loaded scenes and of the persistent one.
 std::vector<Object*> SceneRoots();
 

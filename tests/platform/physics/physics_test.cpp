@@ -83,7 +83,7 @@ TEST_F(PhysicsTest, QueriesSkipWhatHoldsTheStartAndWhatIsFilteredOut) {
       { "name": "Eye", "layer": "Eye", "position": [0, 0, 5], "components": { "SphereCollider": {} } },
       { "name": "Wall", "position": [0, 0, 9], "scale": 4, "components": { "BoxCollider": {} } } ] })");
     const Vec3 start{0, 0, -0.5F};
-    EXPECT_THAT(Names(physics.RaycastAll(start, WorldForward, 50)), ElementsAre("Trigger", "Eye", "Wall"));
+    EXPECT_THAT(Names(physics.SphereCastAll(start, 0, WorldForward, 50)), ElementsAre("Trigger", "Eye", "Wall"));
     EXPECT_THAT(Names(physics.SphereCastAll({0, 0, -1.05F}, 0.1F, WorldForward, 4)), ElementsAre("Trigger"));
     const auto wall = physics.Raycast(start, WorldForward * 3.0F, 50, LayerMask::Of({"Default"}), Triggers::Ignore);
     ASSERT_TRUE(wall);
@@ -125,7 +125,7 @@ TEST_F(PhysicsTest, ARagdollFallsInOnePieceComesToRestAndGetsUpAgain) {
     SetKinematic(*figure, true);
     RunSeconds(0.5F);
     EXPECT_LT(Distance(figure->Find("Head")->Position(), {0, 1.55F, 0}), 0.001F);
-    EXPECT_THAT(Names(physics.RaycastAll({0, 1.67F, -5}, WorldForward, 10)), ElementsAre("Head"));
+    EXPECT_THAT(Names(physics.SphereCastAll({0, 1.67F, -5}, 0, WorldForward, 10)), ElementsAre("Head"));
 }
 
 TEST_F(PhysicsTest, AForceActsForOneStepAndSlowMotionStaysSmooth) {

@@ -40,14 +40,15 @@ protected:
     Camera* camera = nullptr;
 };
 
-TEST_F(PictureTest, ScreenPointsAndRaysAgreeAndTellWhatIsBehind) {
+TEST_F(PictureTest, ScreenPointsLieWhereTheCameraLooksAndTellWhatIsBehind) {
+    const Vec3 middle = camera->WorldToScreen(Vec3(0));
+    EXPECT_LT(Distance(Vec2(middle), Vec2(ScreenSize) / 2.0F), 1e-3F);
+    EXPECT_NEAR(middle.z, std::sqrt(136.0F), 1e-3F);
     const Vec3 point{1.5F, 2, 7};
     const Vec3 screen = camera->WorldToScreen(point);
     EXPECT_GT(screen.x, ScreenSize.x / 2);
     EXPECT_GT(screen.y, ScreenSize.y / 2);
-    EXPECT_LT(Distance(camera->ScreenToWorld(screen), point), 1e-3F);
-    const CameraRay ray = camera->ScreenToRay(screen);
-    EXPECT_LT(Angle(ray.direction, point - ray.origin), 0.05F);
+    EXPECT_LT(Distance(camera->WorldToViewport(point), Vec3(Vec2(screen) / Vec2(ScreenSize), screen.z)), 1e-5F);
     EXPECT_LT(camera->WorldToScreen({0, 6, -20}).z, 0);
 }
 

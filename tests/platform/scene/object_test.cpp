@@ -82,7 +82,9 @@ TEST_F(ObjectTest, ScenesLoadLaterOwnNewObjectsAndCanFail) {
     RunFrames(5);
     EXPECT_EQ(injected.Status(), LoadStatus::Failed);
     EXPECT_EQ(missing.Status(), LoadStatus::Failed);
-    ASSERT_EQ(load.LoadedScene(), scenes.Find("Yard"));
+    ASSERT_EQ(scenes.Count(), 1);
+    ASSERT_EQ(load.LoadedScene(), &scenes.At(0));
+    EXPECT_EQ(scenes.At(0).Name(), "Yard");
     EXPECT_EQ(FindObjectWithTag("Level")->Parent(), nullptr);
 
     const Ref<Object> inside = Object::Create("Inside"), kept = Object::Create("Kept");

@@ -133,7 +133,11 @@ TEST_F(TouchTest, TheIntermissionIsModalAndRewardsOnlyWhenWatchedToTheEnd) {
     };
     open();
     EXPECT_EQ(ClickAt(middle), "");
-    Tap(FindObject("SkipButton")->Position());
+    const auto buttons = FindComponents<Button>();
+    const auto skip =
+        std::ranges::find(buttons, "SkipButton", [](Button* button) { return button->GetObject().Name(); });
+    ASSERT_NE(skip, buttons.end());
+    Tap((*skip)->GetObject().Position());
     open();
     RunSeconds(6);
     EXPECT_THAT(answers, testing::ElementsAre(false, true));
