@@ -7,8 +7,7 @@
 #include "economy/tasks/task_system.h"
 #include "platform/ui/ui.h"
 #include "shell/audio/sound_manager.h"
-#include "shell/ui/currency/currency_view.h"
-#include "shell/ui/currency/object_flow.h"
+#include "shell/ui/currency/currency_flight.h"
 
 namespace game::tasks {
 
@@ -49,10 +48,8 @@ void TaskPage::Hide() {
 void TaskPage::OnTaskClaimed(Goal* task, bool isDouble) {
     const CurrencyType currency = dynamic_cast<const TaskModel&>(*task->Model).Currency();
     taskSystem->ClaimReward(task, isDouble);
+    ui::FlyCoins(currency == CurrencyType::Gold ? *goldFlow : *moneyFlow, currency);
     ui::CurrencyView& counters = *PanelManager::Get<ui::CurrencyView>();
-    ui::ObjectFlow& flow = currency == CurrencyType::Gold ? *goldFlow : *moneyFlow;
-    flow.Target = counters.CounterOf(currency)->flowTarget;
-    flow.Flow();
     // The counters wait longer than after other rewards, until the coins from the row have landed. The counters
     // own the wait, so that a page closed at once still leaves them showing the balance.
     constexpr float CountWait = 0.5F;
