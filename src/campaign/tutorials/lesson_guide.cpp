@@ -141,7 +141,11 @@ void LessonGuide::ShowHoldPhase(Lesson lesson) {
     MoveFinger(HoldPoint, LiftedScale).OnComplete([this] { LoopHold(); });
     labelPlate->GetObject().SetActive(true);
     TweenAnchoredPosition(this, *labelPlate, HoldLabel, MoveSeconds);
-    tutorialLabel->SetKey(lesson == Lesson::Sniper ? TEXT_KEY("aim_tutorial") : TEXT_KEY("hold_shoot"));
+    switch (lesson) {
+        case Lesson::Sniper: tutorialLabel->SetKey(TEXT_KEY("aim_tutorial")); break;
+        case Lesson::MachineGun: tutorialLabel->SetKey(TEXT_KEY("hold_gun")); break;
+        case Lesson::Rifle: tutorialLabel->SetKey(TEXT_KEY("hold_shoot")); break;
+    }
 }
 
 void LessonGuide::ShowAimPhase(Lesson lesson) {

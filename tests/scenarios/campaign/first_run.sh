@@ -1,7 +1,7 @@
 # From an empty data folder to the menu through the pointer alone, with the training and without it.
 . "$(dirname "$0")/../../support/scenario.sh"
 
-play <<'END'
+training=$(play <<'END'
 until page TutorialPage
 wait 3
 expect-text March 1944
@@ -17,6 +17,7 @@ expect-text Hold to use the scope
 fight head until characterState MachineGunIdle
 wait 0.5
 expect-text Hold to shoot
+texts
 fight
 until page TutorialPage
 wait 4
@@ -28,6 +29,9 @@ fight
 advance-to MissionPage.playButton
 expect currentMissionIndex 1
 END
+)
+# At the gun post letting go does not duck: it leaves him exposed.
+case "$training" in *"take cover"*) fail "the gun post's lesson says to let go and take cover" ;; esac
 
 fresh_data
 remote_config '{"B_NEW_TUTORIAL_ENABLED":false}'
