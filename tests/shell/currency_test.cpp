@@ -52,6 +52,15 @@ TEST_F(CurrencyTest, EveryFlightEndsOnce) {
     }
 }
 
+TEST_F(CurrencyTest, AnAmountFromTheRemoteConfigurationFliesAThousandIconsAtMost) {
+    ObjectFlow& flow = MakeFlow(R"({"ProjectileAmount": 2147483647})");
+    flow.Flow(countEnd);
+    EXPECT_EQ(flow.GetObject().ChildCount(), 1000);
+    // Each icon sets off a little after the one before it.
+    RunSeconds(5);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(CurrencyTest, FlowEndsTheRunningFlightAndFillJoinsIt) {
     ObjectFlow& flow = MakeFlow(R"({"ProjectileAmount": 5})");
     flow.Flow(countEnd);

@@ -81,7 +81,7 @@ void EnergyStorePage::Grant(int energy, int iconsPerPoint) {
     const auto* counter = ui::PanelManager::Find<EnergyView>();
     if (!counter) return;
     objectFlow->Target = &counter->infoValue->GetObject();
-    objectFlow->ProjectileAmount = energy * iconsPerPoint;
+    objectFlow->ProjectileAmount = TruncateToInt(static_cast<double>(energy) * iconsPerPoint);
     objectFlow->Flow();
 }
 

@@ -86,3 +86,17 @@ play <<'END'
 wait 1
 expect currentEnergy 2147483647
 END
+
+# Energy bought in an amount that no count of flying icons could show is still granted, and flies what fits.
+remote_config "$(jq -n --arg energy "$(config 10 | sed 's/"HCEnergyAmount":20/"HCEnergyAmount":1073741824/')" \
+    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+save energy_data '{"currentEnergy":0,"nextGenerateTime":"2026-01-09T12:10:00"}'
+save player_data '{"gold":70}'
+play --now 2026-01-09T12:00:00 <<'END'
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+until page EnergyStorePage
+tap EnergyStorePage.purchaseButton
+expect currentEnergy 1073741824
+wait 3
+END

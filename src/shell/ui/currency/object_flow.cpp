@@ -6,7 +6,9 @@ REGISTER_COMPONENT(ObjectFlow);
 
 namespace {
 constexpr float ArrivalDistance = 0.01F;
-}
+/// Amounts come from saves and the remote configuration; past this many icons more only cost time.
+constexpr int MostProjectiles = 1000;
+}  // namespace
 
 void FlowObject::Init(const Curve& legCurveX, const Curve& legCurveY, Vec3 from, Vec3 to, float seconds) {
     curveX = &legCurveX;
@@ -49,7 +51,7 @@ void ObjectFlow::Flow(Callback<> onEnd) {
 void ObjectFlow::Fill(Callback<> onEnd) {
     _onEnd = std::move(onEnd);
     const Vec3 origin = GetObject().Position();
-    for (int i = 0; i < ProjectileAmount; ++i) {
+    for (int i = 0; i < std::min(ProjectileAmount, MostProjectiles); ++i) {
         const float dx = GameRandom().Range(-SpreadRadius, SpreadRadius);
         const float dy = GameRandom().Range(-SpreadRadius, SpreadRadius);
         FlowObject& coin = _projectiles.emplace_back();
