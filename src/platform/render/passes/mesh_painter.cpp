@@ -38,7 +38,7 @@ void PickFaces(const FaceCuller& culler, std::span<const IndexRange> ranges, con
 
 }  // namespace
 
-void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vector<MeshRun>& runs) {
+void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, ChunkOrder order, std::vector<MeshRun>& runs) {
     const bool isRigid = instance.poses.size() == 1;
     const float scale = LargestScale(instance.poses.front());
     struct Chosen {
@@ -50,8 +50,9 @@ void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vect
         const auto choice = judge(isRigid ? Transformed(chunk.bounds, instance.poses.front()) : instance.bounds);
         if (choice) chosen.push_back({&chunk, *choice});
     }
-    std::ranges::stable_sort(chosen, {}, [](const Chosen& item) {
-        return std::tuple(item.chunk->pass, item.chunk->isGround, item.choice.distance);
+    const float towardsFar = order == ChunkOrder::FarFirst ? -1 : 1;
+    std::ranges::stable_sort(chosen, {}, [&](const Chosen& item) {
+        return std::tuple(item.chunk->pass, item.chunk->isGround, item.choice.distance * towardsFar);
     });
     for (const auto& [chunk, choice] : chosen) {
         const IndexRange range = chunk->levels[LevelFor(choice.detail / scale)];

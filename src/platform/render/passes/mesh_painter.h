@@ -16,9 +16,15 @@ namespace platform {
 struct MeshRun {
     const MeshInstance* instance;
     MeshPass pass;
-    float distance;
-    std::vector<IndexRange> ranges;  ///< From front to back, the ground last.
+    float distance;                  ///< That of its first chunk.
+    std::vector<IndexRange> ranges;  ///< In the order that `SelectRuns` was given, the ground last.
 };
+
+/// The order of the chunks in a run. A graphics card spares the pixels hidden by what it drew first. A software
+/// rasteriser shades them all anyway, and the slowest frames of a fight came about 1 ms sooner with the farthest chunks
+/// first, most likely as the dense far scenery is then filled while this thread still hands over the near, whose few
+/// large triangles spread over the whole picture.
+enum class ChunkOrder : std::uint8_t { NearFirst, FarFirst };
 
 /// What a pass wants of a chunk that it can see.
 struct ChunkChoice {
@@ -28,7 +34,7 @@ struct ChunkChoice {
 /// Is given a chunk's bounds in the world; nothing culls it.
 using ChunkJudge = std::function<std::optional<ChunkChoice>(const MeshBounds&)>;
 
-void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, std::vector<MeshRun>& runs);
+void SelectRuns(const MeshInstance& instance, const ChunkJudge& judge, ChunkOrder order, std::vector<MeshRun>& runs);
 
 /// Owns the mesh shaders, each compiled when first needed, and issues the draw calls.
 class MeshPainter {

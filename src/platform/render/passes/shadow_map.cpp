@@ -46,7 +46,7 @@ void ShadowMap::Draw(MeshPainter& painter, std::span<const MeshInstance* const> 
         if (glm::any(glm::lessThan(seen.max, box.min)) || glm::any(glm::greaterThan(seen.min, box.max))) return {};
         return ChunkChoice{_coarsestTexel * DetailInTexels};
     };
-    for (const MeshInstance* caster : casters) SelectRuns(*caster, judge, runs);
+    for (const MeshInstance* caster : casters) SelectRuns(*caster, judge, ChunkOrder::NearFirst, runs);
 
     glViewport(_corner.x + left, _corner.y, right - left, _size.y);
     glEnable(GL_POLYGON_OFFSET_FILL);

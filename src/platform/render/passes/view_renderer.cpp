@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "platform/render/gpu/driver_traits.h"
 #include "platform/render/gpu/kept_fences.h"
 #include "platform/render/passes/noise.h"
 
@@ -25,14 +26,14 @@ Vec3 Linear(Color color) {
     return Rgb(color) * Rgb(color);
 }
 
-std::vector<MeshRun> VisibleRuns(const View& view, const DrawList& list) {
+std::vector<MeshRun> VisibleRuns(const View& view, const DrawList& list, ChunkOrder order) {
     const ChunkJudge judge = [&](const MeshBounds& bounds) -> std::optional<ChunkChoice> {
         if (!view.Sees(bounds)) return {};
         const float distance = DistanceTo(bounds, view.position);
         return ChunkChoice{DetailPixels / view.PixelsPerMetre(distance), distance};
     };
     std::vector<MeshRun> runs;
-    for (const MeshInstance& instance : list.meshes) SelectRuns(instance, judge, runs);
+    for (const MeshInstance& instance : list.meshes) SelectRuns(instance, judge, order, runs);
     std::ranges::stable_sort(
         runs, {}, [](const MeshRun& run) { return std::tuple(run.instance->isScenery, run.pass, run.distance); });
     return runs;
@@ -49,7 +50,8 @@ ViewRenderer::ViewRenderer(DrawStats& stats)
       _meshes(stats),
       _effects(stats),
       _noise(glm::ivec2(NoiseTextureSize), TextureFormat::Rgba, MakeNoisePixels().data()),
-      _noShadow(glm::ivec2(3), TextureFormat::Shadow) {
+      _noShadow(glm::ivec2(3), TextureFormat::Shadow),
+      _chunkOrder(IsSoftwareRasteriser() ? ChunkOrder::FarFirst : ChunkOrder::NearFirst) {
     _noise.SetRepeating();
 }
 
@@ -78,7 +80,7 @@ void ViewRenderer::Draw(const View& view, DrawList& list, ViewTarget& target) {
     }
     KeptFences::Flush();
     _meshes.BeginPass(prepare, view.position, std::span(view.planes).first<4>());
-    const std::vector<MeshRun> runs = VisibleRuns(view, list);
+    const std::vector<MeshRun> runs = VisibleRuns(view, list, _chunkOrder);
     DrawSolids(runs, view, isOpaque ? MeshShading::Solid : MeshShading::Shadowed);
 
     if (isOpaque) {

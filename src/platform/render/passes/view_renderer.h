@@ -29,6 +29,7 @@ private:
     FinishingPass _finishing;
     Texture _noise;
     Texture _noShadow;
+    ChunkOrder _chunkOrder;
 };
 
 }  // namespace platform
