@@ -40,6 +40,19 @@ TEST_F(CurrencyTest, APurchaseTakesTheLastCoinAndThenRefuses) {
     EXPECT_EQ(counter->GetText(), "0");
 }
 
+TEST_F(CurrencyTest, AnInstantFillStopsTheCountUnderWay) {
+    CurrencyViewItem& counter = *PanelManager::Get<CurrencyView>()->moneyView;
+    const Text* text = counter.GetInChildren<Text>();
+    BalanceOf(CurrencyType::Money)->Set(3000);
+    counter.Fill(false, 1, 0.5F);
+    RunSeconds(0.8F);
+    BalanceOf(CurrencyType::Money)->Set(2970);
+    counter.Fill(true);
+    EXPECT_EQ(text->GetText(), "2,970");
+    RunSeconds(2);
+    EXPECT_EQ(text->GetText(), "2,970");
+}
+
 TEST_F(CurrencyTest, EveryFlightEndsOnce) {
     for (const char* fields : {R"({"ProjectileAmount": 0})", R"({"ProjectileAmount": 320})",
                                R"({"FlowCurveX": [[0, 0], [1, 0.5]], "ExplosionCurveY": [[0, 0], [1, 2]]})"}) {

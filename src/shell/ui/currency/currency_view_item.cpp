@@ -24,9 +24,10 @@ void CurrencyViewItem::Init() {
 
 void CurrencyViewItem::Fill(bool isInstant, float duration, float fillDelay) {
     const int from = std::exchange(_lastCurrencyValue, currencyVariable->Get());
+    // A count still under way would end on the balance it was counting to.
+    _tween.Kill();
     if (isInstant) return ShowValue(_lastCurrencyValue);
 
-    _tween.Kill();
     _lastSoundTime = Time::PreciseRealNow();
     _tween = TweenValue(this, from, _lastCurrencyValue, duration, [this](int value) { Count(value); })
                  .SetDelay(fillDelay)
