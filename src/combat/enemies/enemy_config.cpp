@@ -45,10 +45,10 @@ void EnemyConfig::Override(std::span<EnemyConfig* const> configs, const remote_c
         const auto config = std::ranges::find(configs, enemy.Key, &EnemyConfig::key);
         if (config == configs.end()) continue;
         for (const auto& row : enemy.Difficulty) {
-            // An enemy born without health never dies, and his level could not be won.
-            if (row.Level < 1 || row.Level > std::ssize((*config)->difficultyStep) || row.BaseHealth < 1) continue;
+            if (row.Level < 1 || row.Level > std::ssize((*config)->difficultyStep)) continue;
             Step& step = (*config)->difficultyStep[row.Level - 1];
-            step.baseHealth = row.BaseHealth;
+            // An enemy born without health never dies, and his level could not be won.
+            if (row.BaseHealth >= 1) step.baseHealth = row.BaseHealth;
             step.damage = row.Damage;
             step.coverOffWaitDuration = row.CoverOffWaitDuration;
             step.coverInWaitDuration = row.CoverInWaitDuration;
