@@ -25,7 +25,9 @@ public:
         fields.Require("fadeOutEase", fadeOutEase);
     }
 
-    void LoadRemoteConfig() override { remote_config::DVR::SlowMotionKillEnabled().Drive(*isSlowMotionOnKillActive); }
+    void LoadRemoteConfig() override {
+        isSlowMotionOnKillActive->Set(remote_config::DVR::SlowMotionKillEnabled().Get());
+    }
 
     void Init(Component& host) override {
         _host = &host;
