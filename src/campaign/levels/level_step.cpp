@@ -103,7 +103,7 @@ void LevelStep::MoveToCover() {
     game.cameraBrain->customBlends =
         &Asset<CameraBlends>(subStep.shouldUseCutForStepCamera ? "cameras/cut_blend" : "cameras/default_blend");
     GlobalBinder::Instance()->currentCover->Set(cover);
-    if (subStep.customFarCameraOffset != Vec3(0)) {
+    if (Dot(subStep.customFarCameraOffset, subStep.customFarCameraOffset) >= 1e-10F) {
         const Vec3 usual = std::exchange(player.farCamera->followOffset, subStep.customFarCameraOffset);
         if (!_savedFarCameraOffset) _savedFarCameraOffset = usual;
     }

@@ -1,5 +1,7 @@
 #include "campaign/tutorials/tutorial_page.h"
 
+#include <cctype>
+
 #include "platform/ui/ui.h"
 #include "shell/audio/sound_manager.h"
 
@@ -18,6 +20,13 @@ constexpr float HideDelay = 0.5F;
 
 bool ContinuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// Also the spaces that keep words together, as French puts before its marks.
+bool StartsWithBlank(std::string_view text) {
+    constexpr std::array<std::string_view, 3> WideBlanks{"\u00A0", "\u2009", "\u202F"};
+    return (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) ||
+           std::ranges::any_of(WideBlanks, [text](std::string_view blank) { return text.starts_with(blank); });
 }
 
 }  // namespace
@@ -41,7 +50,8 @@ Routine TutorialPage::WriteSequence(Ref<Text> text, std::string data, float dela
     co_await Seconds(delay);
     const float interval = 1 / LettersPerSecond + GameRandom().Range(LeastHesitation, MostHesitation);
     for (std::size_t typed = 0; typed < data.size();) {
-        co_await Seconds(data[typed] == ' ' ? interval * IntervalsPerBlank : interval);
+        co_await Seconds(StartsWithBlank(std::string_view(data).substr(typed)) ? interval * IntervalsPerBlank
+                                                                               : interval);
         do {
             ++typed;
         } while (ContinuesCharacter(data[typed]));

@@ -8,7 +8,7 @@ REGISTER_COMPONENT(UpgradeBarItem);
 REGISTER_COMPONENT(UpgradeBar);
 
 namespace {
-constexpr float BlinkSeconds = 0.75F;
+constexpr float BlinkColorSeconds = 0.25F, BlinkSeconds = 0.75F;
 }
 
 void UpgradeBarItem::Describe(Fields& fields) {
@@ -27,8 +27,13 @@ void UpgradeBarItem::SetState(State state) {
     background->SetEnabled(state == State::Blink);
     line->SetActive(state == State::Active);
     if (state != State::Blink) return;
-    background->color = currentItemColor;
-    TweenFade(this, *background, 0, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+    // The colour comes in while the alpha blinks, so it leaves the alpha alone.
+    Graphic& graphic = *background;
+    TweenTo(
+        this, [&graphic] { return graphic.color; },
+        [&graphic](Color now) { graphic.color = now.WithAlpha(graphic.color.a); }, currentItemColor, BlinkColorSeconds)
+        .SetTarget(&graphic);
+    TweenFade(this, graphic, 0, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 void UpgradeBar::Describe(Fields& fields) {
