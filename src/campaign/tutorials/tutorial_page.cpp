@@ -1,7 +1,6 @@
 #include "campaign/tutorials/tutorial_page.h"
 
-#include <cctype>
-
+#include "platform/ui/text/markup.h"
 #include "platform/ui/ui.h"
 #include "shell/audio/sound_manager.h"
 
@@ -17,17 +16,6 @@ constexpr float IntervalsPerBlank = 3;
 constexpr float LineDelay = 0.5F;
 constexpr float ReadingSeconds = 1.5F;
 constexpr float HideDelay = 0.5F;
-
-bool ContinuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-/// Also the spaces that keep words together, as French puts before its marks.
-bool StartsWithBlank(std::string_view text) {
-    constexpr std::array<std::string_view, 3> WideBlanks{"\u00A0", "\u2009", "\u202F"};
-    return (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) ||
-           std::ranges::any_of(WideBlanks, [text](std::string_view blank) { return text.starts_with(blank); });
-}
 
 }  // namespace
 
@@ -49,13 +37,11 @@ Routine TutorialPage::Show(std::string day, std::string location) {
 Routine TutorialPage::WriteSequence(Ref<Text> text, std::string data, float delay) {
     co_await Seconds(delay);
     const float interval = 1 / LettersPerSecond + GameRandom().Range(LeastHesitation, MostHesitation);
-    for (std::size_t typed = 0; typed < data.size();) {
-        co_await Seconds(StartsWithBlank(std::string_view(data).substr(typed)) ? interval * IntervalsPerBlank
-                                                                               : interval);
-        do {
-            ++typed;
-        } while (ContinuesCharacter(data[typed]));
-        text->SetText(data.substr(0, typed));
+    for (std::string_view rest = data; !rest.empty();) {
+        std::string_view after = rest;
+        co_await Seconds(IsBlank(TakeCode(after)) ? interval * IntervalsPerBlank : interval);
+        rest = after;
+        text->SetText(data.substr(0, data.size() - rest.size()));
         audio::SoundManager::PlaySoundEffect(SOUND_KEY("typewriter"));
     }
 }

@@ -9,22 +9,6 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-char32_t TakeCode(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    const int length = std::countl_one(lead);
-    if (length < 2 || length > 4) return Replacement;
-    char32_t code = lead & (0x7FU >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text[0] & 0xC0) != 0x80) return Replacement;
-        code = code << 6 | static_cast<char32_t>(text[0] & 0x3F);
-        text.remove_prefix(1);
-    }
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code > 0x10FFFF || isSurrogate ? Replacement : code;
-}
-
 std::optional<Color> ColorNamed(std::string_view name) {
     if (name.starts_with('"') && name.size() > 1) name = name.substr(1, name.size() - 2);
     const bool isComplete = name.starts_with('#') || name.starts_with("ui.");
@@ -80,6 +64,30 @@ std::vector<Letter> ParseLetters(std::string_view text, bool isRich) {
         }
     }
     return std::move(reader.letters);
+}
+
+char32_t TakeCode(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    text.remove_prefix(1);
+    if (lead < 0x80) return lead;
+    const int length = std::countl_one(lead);
+    if (length < 2 || length > 4) return Replacement;
+    char32_t code = lead & (0x7FU >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text[0] & 0xC0) != 0x80) return Replacement;
+        code = code << 6 | static_cast<char32_t>(text[0] & 0x3F);
+        text.remove_prefix(1);
+    }
+    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code > 0x10FFFF || isSurrogate ? Replacement : code;
+}
+
+bool IsUnbreakableSpace(char32_t code) {
+    return code == 0xA0 || code == 0x202F;
+}
+
+bool IsBlank(char32_t code) {
+    return code == ' ' || code == '\t' || code == '\n' || code == '\r' || IsUnbreakableSpace(code);
 }
 
 std::string EncodeUtf8(char32_t code) {

@@ -22,5 +22,13 @@ struct Letter {
 /// keeps the rest as text.
 std::vector<Letter> ParseLetters(std::string_view text, bool isRich);
 std::string EncodeUtf8(char32_t code);
+/// Takes the first letter off the front of UTF-8 text, which must not be empty: a broken byte is a replacement
+/// character.
+char32_t TakeCode(std::string_view& text);
+
+/// A space that keeps the words on either side together, as French puts before its marks.
+bool IsUnbreakableSpace(char32_t code);
+/// Any space, tab or line break.
+bool IsBlank(char32_t code);
 
 }  // namespace platform

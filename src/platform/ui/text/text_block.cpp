@@ -17,10 +17,6 @@ constexpr float IconSize = 1.05F, IconAdvance = 1.15F;
 constexpr float SubPixels = 3;
 constexpr float LargestGlyph = 600;
 
-bool IsUnbreakableSpace(char32_t code) {
-    return code == 0xA0 || code == 0x202F;
-}
-
 void PaintGlyph(Painter& painter, const TextBlock::Glyph& glyph, Vec2 pen, float size, float growth, Color color) {
     const float pixelScale = std::min(painter.PixelScale(), LargestGlyph / size);
     Vec2 corner = painter.Snap(pen);
