@@ -1,6 +1,14 @@
 #include "economy/chest_room/chest_room_config.h"
 
+#include <cmath>
+
 namespace game::chest_room {
+
+namespace {
+bool IsCount(float value) {
+    return std::isfinite(value) && value >= 0;
+}
+}  // namespace
 
 void ChestRoomRewardConfig::Describe(Fields& fields) {
     fields.Add("Type", Type);
@@ -23,10 +31,16 @@ void ChestRoomConfig::Describe(Fields& fields) {
     fields.Add("Multipliers", Multipliers);
 }
 
+bool ChestRoomRewardConfig::IsGrant() const {
+    return Type != RewardType::Special && IsCount(Weight) && MinimumAmount >= 0 && MaximumAmount >= 0;
+}
+
+// A negative number anywhere would make a chest or a video take from the player.
 bool ChestRoomConfig::IsUsable() const {
-    const auto isSpecial = [](const ChestRoomRewardConfig& row) { return row.Type == RewardType::Special; };
     return !RewardedKeyAmounts.empty() && !BigPrizeWeights.empty() && !Multipliers.empty() && BigPrizeFallbackReward &&
-           !isSpecial(*BigPrizeFallbackReward) && std::ranges::none_of(Rewards, isSpecial);
+           BigPrizeFallbackReward->IsGrant() && std::ranges::all_of(Rewards, &ChestRoomRewardConfig::IsGrant) &&
+           std::ranges::all_of(RewardedKeyAmounts, [](int keys) { return keys >= 0; }) &&
+           std::ranges::all_of(BigPrizeWeights, IsCount) && std::ranges::all_of(Multipliers, IsCount);
 }
 
 }  // namespace game::chest_room

@@ -10,6 +10,8 @@ struct ChestRoomRewardConfig {
 
     void Describe(Fields& fields);
     int DrawAmount() const;
+    /// Not the weapon, and nothing negative.
+    bool IsGrant() const;
 
     RewardType Type = RewardType::Money;
     float Weight = 0;

@@ -32,7 +32,13 @@ TEST_F(ChestRoomTest, RefusesAConfigurationThatAVisitCouldNotUse) {
                         [](ChestRoomConfig& config) { config.BigPrizeWeights.clear(); },
                         [](ChestRoomConfig& config) { config.RewardedKeyAmounts.clear(); },
                         [](ChestRoomConfig& config) { config.BigPrizeFallbackReward.reset(); },
-                        [](ChestRoomConfig& config) { config.Rewards[1].Type = RewardType::Special; }};
+                        [](ChestRoomConfig& config) { config.Rewards[1].Type = RewardType::Special; },
+                        [](ChestRoomConfig& config) { config.Rewards[2].Weight = -1; },
+                        [](ChestRoomConfig& config) { config.Rewards[0].MinimumAmount = -300; },
+                        [](ChestRoomConfig& config) { config.BigPrizeFallbackReward->MaximumAmount = -1; },
+                        [](ChestRoomConfig& config) { config.RewardedKeyAmounts.back() = -3; },
+                        [](ChestRoomConfig& config) { config.BigPrizeWeights[0] = -0.5F; },
+                        [](ChestRoomConfig& config) { config.Multipliers[1] = -2; }};
     EXPECT_TRUE(room.chestRoomConfig.IsUsable());
     for (const Spoil spoil : cases) {
         ChestRoomConfig config = room.chestRoomConfig;
