@@ -31,6 +31,8 @@ void ReceivePack(CurrencyPacketList& packs, std::string_view productKey, IntVari
     const CurrencyPacketData* pack = packs.Find([productKey](const auto& row) { return row.productKey == productKey; });
     if (!pack) return;
     balance.Add(pack->amount);
+    // What was taken must outlast a crash, as a purchase would.
+    save::Records::Flush();
     analytics::AnalyticsController::TrackResourceEvent(analytics::FlowType::Source, currency, pack->amount,
                                                        balance.Get(), itemType, itemID,
                                                        analytics::FlowReason::InAppPurchase);
@@ -92,6 +94,7 @@ void StoreSystem::ReceiveWeapon(std::string_view purchaseID) {
 void StoreSystem::ReceiveNoAds() {
     noAdsProviderCount->Add(1);
     hasNoAds->Set(true);
+    save::Records::Flush();
 }
 
 void StoreSystem::ReceiveInfinityEnergy() {

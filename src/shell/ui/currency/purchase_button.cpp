@@ -3,6 +3,7 @@
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/save/records.h"
 #include "shell/ui/currency/currency_view.h"
 
 namespace game::ui {
@@ -51,6 +52,8 @@ void PurchaseButton::OnClick() {
     currency->Add(-ItemPrice);
     if (type == CurrencyType::Money || type == CurrencyType::Gold) bar->CounterOf(type)->Fill(false, CountSeconds, 0);
     _onPurchaseComplete();
+    // The price and the goods reach the disk together, at the end of this frame.
+    save::Records::Flush();
 }
 
 }  // namespace game::ui
