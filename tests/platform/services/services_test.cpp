@@ -62,6 +62,17 @@ TEST_F(ServicesTest, AnAwaitedRemoteFileMakesItReadyOnceWithItsValuesInPlace) {
     EXPECT_THAT(seenWhenReady, ElementsAre(2));
 }
 
+TEST_F(ServicesTest, AnAwaitedRemoteFileThatIsMalformedAtTheStartIsNotYetReady) {
+    std::ofstream(DataFile("cut.json")) << R"({"level": 2,)";
+    FileRemoteConfig config(DataFile("cut.json"), true);
+    const IntVariable& level = config.Int("level", 6);
+    EXPECT_FALSE(config.IsReady());
+    std::ofstream(DataFile("cut.json")) << R"({"level": 2})";
+    config.Poll();
+    EXPECT_TRUE(config.IsReady());
+    EXPECT_EQ(level.Get(), 2);
+}
+
 class AdvertsTest : public ServicesTest {
 protected:
     AdvertsTest() {

@@ -24,7 +24,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 FileRemoteConfig::FileRemoteConfig(std::filesystem::path file, bool isAwaited) : _file(std::move(file)) {
     Poll();
-    _isReady = !isAwaited || _lastText;
+    _isReady = !isAwaited || _delivered;
 }
 
 void FileRemoteConfig::Run(Phase phase) {

@@ -13,7 +13,8 @@ namespace platform {
 /// that is absent or of the wrong type has its default.
 class FileRemoteConfig final : public RemoteConfig {
 public:
-    /// An awaited file that is missing keeps the configuration from being ready until it appears.
+    /// An awaited file that is missing or malformed keeps the configuration from being ready until a well-formed one
+    /// appears.
     FileRemoteConfig(std::filesystem::path file, bool isAwaited);
 
     bool IsReady() const override { return _isReady; }
