@@ -63,6 +63,16 @@ TEST_F(PanelTest, APageThatGoesRemovesOnlyItsOwnEntry) {
     EXPECT_EQ(PanelManager::Find("Probe"), fresh);
 }
 
+// The retry box always comes with the toast that says the connection failed; its ribbon must stay readable.
+TEST_F(PanelTest, TheToastLeavesTheRetryBoxsRibbonClear) {
+    Object& canvas = *Build(R"({"components": {"Canvas": {}}})");
+    const Object& box = *Instantiate("MessagePanel", &canvas);
+    const Object& toast = *Instantiate("shell/toast", &canvas);
+    RunFrames();
+    const float ribbonTop = box.Find("Popup/Frame/Ribbon")->Get<Rect>()->WorldCorners()[1].y;
+    EXPECT_LT(ribbonTop, toast.Get<Rect>()->WorldCorners()[0].y);
+}
+
 }  // namespace
 
 }  // namespace game::ui
