@@ -179,15 +179,20 @@ void BaseBuildingSystem::CalculateMaximumRewards() {
 Routine BaseBuildingSystem::UpdateRewards() {
     // Time away is caught up at one step a frame. While the storage is full the next step's time stands still.
     while (true) {
-        co_await Until([this] {
-            return currentBaseData.ID > 0 && currentReward->Get() != CurrentMaximumReward &&
-                   _nextRewardTime <= WallClock::UtcNow();
-        });
+        co_await Until(
+            [this] { return currentBaseData.ID > 0 && currentReward->Get() != CurrentMaximumReward && IsStepDue(); });
         currentReward->Set(std::min(SaturatingAdd(currentReward->Get(), CurrentGenerateAmount), CurrentMaximumReward));
         OnRewardsUpdated.Raise();
         _nextRewardTime = _nextRewardTime.AddMinutes(MinutesPerStep);
         co_await NextFrame();
     }
+}
+
+bool BaseBuildingSystem::IsStepDue() {
+    // A clock that was set back must not hold the income back until it has caught up.
+    const DateTime now = WallClock::Now();
+    _nextRewardTime = std::min(_nextRewardTime, now.AddMinutes(MinutesPerStep));
+    return _nextRewardTime <= now;
 }
 
 void BaseBuildingSystem::CollectReward() {

@@ -81,6 +81,8 @@ private:
     void BaseComplete();
     void CalculateMaximumRewards();
     Routine UpdateRewards();
+    /// Whether the next income step is due; it is never more than a step away.
+    bool IsStepDue();
 
     std::vector<BaseConfig> baseConfigs;
     IntVariable* moneyCurrency = nullptr;

@@ -92,3 +92,16 @@ kill
 END
 expect_saved player_data .money $((15 * rate + 2 * cap))
 expect_saved BaseBuildingSaveData '[.currentBase.key, .currentBase.ID, .rewardAmount]' '["airfield",1,0]'
+
+# A clock set back a year holds the income back by one step at most.
+new_player "$first"
+save BaseBuildingSaveData '{"currentBase":{"ID":1},"nextRewardTime":"2026-01-05T12:01:00"}'
+play --now 2026-01-05T12:00:00 <<END
+wait 1
+clock -31536000
+wait 1
+expect baseStoredIncome 0
+clock +61
+wait 1
+expect baseStoredIncome $rate
+END
