@@ -83,6 +83,7 @@ void LeagueSystem::LoadData() {
     LeagueEndTime = record->leagueEndTime;
     LastSeasonInfo = record->lastSeasonInfo;
     HasLeagueReward = record->hasLeagueReward;
+    KeepEndInReach();
     CalculateBotScoreAndOrder();
 }
 
@@ -190,6 +191,11 @@ void LeagueSystem::CalculateLeagueEndTime() {
     LeagueEndTime = (now < anchor ? anchor.AddDays(-1) : anchor).AddHours(leagueDurationHour);
 }
 
+// A clock that was set back finds the season that holds the new time, rather than wait for the old end.
+void LeagueSystem::KeepEndInReach() {
+    if (RemainingTime() > TimeSpan::FromHours(leagueDurationHour)) CalculateLeagueEndTime();
+}
+
 void LeagueSystem::CalculateBotScoreAndOrder() {
     const TimeSpan elapsed = WallClock::Now() - LeagueEndTime.AddHours(-leagueDurationHour);
     const float share = Clamp01(botGameCurve.Evaluate(static_cast<float>(elapsed.TotalHours() / leagueDurationHour)));
@@ -211,7 +217,10 @@ void LeagueSystem::CalculateBotScoreAndOrder() {
 Routine LeagueSystem::LeagueEndProgression() {
     for (;;) {
         co_await NextFrame();
-        while (RemainingTime() > TimeSpan{}) co_await Seconds(1);
+        while (RemainingTime() > TimeSpan{}) {
+            KeepEndInReach();
+            co_await Seconds(1);
+        }
         EndSeason();
     }
 }

@@ -64,6 +64,7 @@ private:
     void StartSeason();
     void CreateBots();
     void CalculateLeagueEndTime();
+    void KeepEndInReach();
     void CalculateBotScoreAndOrder();
     Routine LeagueEndProgression();
     void EndSeason();

@@ -15,10 +15,11 @@ protected:
     LeagueSystem& league = Asset<LeagueSystem>();
 };
 
-TEST_F(LeagueTest, AnchorsASeasonAtTheLastEndHour) {
+TEST_F(LeagueTest, AnchorsASeasonAtTheLastEndHourAlsoAfterTheClockWasSetBack) {
     Start();
     const std::pair<const char*, const char*> cases[]{{"2030-03-05T10:00:00", "2030-03-06T20:00:00"},
-                                                      {"2030-03-09T20:00:00", "2030-03-11T20:00:00"}};
+                                                      {"2030-03-09T20:00:00", "2030-03-11T20:00:00"},
+                                                      {"2029-03-05T21:00:00", "2029-03-07T20:00:00"}};
     for (const auto& [now, end] : cases) {
         Use<WallClock>().StartAt(*DateTime::Parse(now));
         RunSeconds(1.1F);
