@@ -149,8 +149,14 @@ void BattlePassSystem::StartSeason() {
 
 // Only a season that ends while the game runs moves the index on.
 Routine BattlePassSystem::SeasonEndCheck() {
+    const TimeSpan season = TimeSpan::FromMinutes(seasonDuration);
     for (;;) {
-        co_await Until([this] { return IsSeasonOver(); });
+        co_await Until([this, season] { return IsSeasonOver() || SeasonEndTime - WallClock::Now() > season; });
+        if (!IsSeasonOver()) {
+            // The clock was set back: the season keeps what it holds, and lasts no longer than a season from now.
+            SeasonEndTime = WallClock::Now() + season;
+            continue;
+        }
         SeasonIndex = SaturatingAdd(SeasonIndex, 1);
         CreateNewSession();
     }

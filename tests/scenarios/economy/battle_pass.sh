@@ -118,6 +118,14 @@ edit_saved battle_pass_data '.passLevel = 5'
 play --now 2027-01-01T12:00:00 <<<'advance-to BattlePassButton'
 expect_saved battle_pass_data '[.seasonIndex, .passLevel]' '[1,1]'
 
+# A clock set back a year leaves the season no longer than a season.
+play --now 2027-01-02T12:00:00 <<END
+$enter
+clock -31536000
+wait 1.5
+expect-text 13d 23h
+END
+
 # The chapter strip and the pass share one place.
 play <<<$'advance-to BattlePassButton\nuntil inactive ChapterProgressionInfo 0'
 play <<'END'
