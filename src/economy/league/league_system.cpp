@@ -187,8 +187,8 @@ void LeagueSystem::CreateBots() {
 
 void LeagueSystem::CalculateLeagueEndTime() {
     const DateTime now = WallClock::Now();
-    const DateTime anchor = now.Date().AddHours(leagueEndHour).AddMinutes(leagueEndMinute);
-    LeagueEndTime = (now < anchor ? anchor.AddDays(-1) : anchor).AddHours(leagueDurationHour);
+    const DateTime anchor = now.At(leagueEndHour, leagueEndMinute);
+    LeagueEndTime = (now < anchor ? now.At(leagueEndHour, leagueEndMinute, -1) : anchor).AddHours(leagueDurationHour);
 }
 
 // A clock that was set back finds the season that holds the new time, rather than wait for the old end.

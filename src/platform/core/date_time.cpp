@@ -103,9 +103,12 @@ std::string DateTime::ToString() const {
     return text + fmt::format("{}{:02}:{:02}", at.tm_gmtoff < 0 ? '-' : '+', minutes / 60, minutes % 60);
 }
 
-DateTime DateTime::Date() const {
+DateTime DateTime::At(int hour, int minute, int days) const {
     std::tm at = Calendar(_milliseconds, _isUtc);
-    at.tm_hour = at.tm_min = at.tm_sec = 0;
+    at.tm_mday += days;
+    at.tm_hour = hour;
+    at.tm_min = minute;
+    at.tm_sec = 0;
     return FromUnixMilliseconds(Instant(at, _isUtc), _isUtc);
 }
 

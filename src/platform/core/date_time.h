@@ -47,7 +47,10 @@ public:
     DateTime ToLocal() const { return FromUnixMilliseconds(_milliseconds, false); }
     DateTime ToUtc() const { return FromUnixMilliseconds(_milliseconds, true); }
     /// The midnight that began its day.
-    DateTime Date() const;
+    DateTime Date() const { return At(0, 0); }
+    /// That time of the day `days` after its own, as a clock on the wall reads it: the day a clock is put forward
+    /// has an hour less, and a day is not always 24 hours.
+    DateTime At(int hour, int minute, int days = 0) const;
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }

@@ -1,9 +1,33 @@
 #include "economy/league/league_system.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "tests/support/services_test.h"
 
 namespace game::league {
 namespace {
+
+/// Local time is that of the zone for as long as it lives.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) _old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+    ~ScopedTimeZone() {
+        _old ? setenv("TZ", _old->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> _old;
+};
 
 class LeagueTest : public ServicesTest {
 protected:
@@ -24,6 +48,19 @@ TEST_F(LeagueTest, AnchorsASeasonAtTheLastEndHourAlsoAfterTheClockWasSetBack) {
         Use<WallClock>().StartAt(*DateTime::Parse(now));
         RunSeconds(1.1F);
         EXPECT_EQ(league.LeagueEndTime, *DateTime::Parse(end)) << now;
+    }
+}
+
+TEST_F(LeagueTest, AnchorsASeasonAtTheEndHourOnTheDaysTheClocksChange) {
+    const ScopedTimeZone berlin("Europe/Berlin");
+    Start();
+    const std::pair<const char*, const char*> cases[]{{"2026-03-29T22:00:00", "2026-03-31T20:00:00+02:00"},
+                                                      {"2026-04-01T01:00:00", "2026-04-02T20:00:00+02:00"},
+                                                      {"2026-10-25T21:00:00", "2026-10-27T20:00:00+01:00"}};
+    for (const auto& [now, end] : cases) {
+        Use<WallClock>().StartAt(*DateTime::Parse(now));
+        RunSeconds(1.1F);
+        EXPECT_EQ(league.LeagueEndTime.ToString(), end) << now;
     }
 }
 
