@@ -44,6 +44,19 @@ shot league.png
 END
 expect_saved league_data '.rankList[] | select(.id == 0) | [.name, .avatarID]' '["<b>{0}\"Al\"",3]'
 
+# A long name is read in full on the badge.
+play <<'END'
+advance-to ProfileButton
+tap ProfileButton
+until page ProfilePage
+tap NameInputField
+type "\b\b\b\b\b\b\b\b\b\b\b\b\bHauptmann Max\n"
+tap ProfilePage.closeButton
+until hidden ProfilePage
+expect-text Hauptmann Max
+expect-fits
+END
+
 # The badge makes way for a store that opens over the Mission tab.
 play --now 2026-01-05T22:00:00 <<'END'
 advance-to ProfileButton
