@@ -36,6 +36,13 @@ protected:
         league.Init(*Object::Create("Host")->Add<Component>());
     }
 
+    /// Sets the clock and gives the season-end check time to look.
+    DateTime SeasonEndAt(const char* now) {
+        Use<WallClock>().StartAt(*DateTime::Parse(now));
+        RunSeconds(1.1F);
+        return league.LeagueEndTime;
+    }
+
     LeagueSystem& league = Asset<LeagueSystem>();
 };
 
@@ -44,11 +51,7 @@ TEST_F(LeagueTest, AnchorsASeasonAtTheLastEndHourAlsoAfterTheClockWasSetBack) {
     const std::pair<const char*, const char*> cases[]{{"2030-03-05T10:00:00", "2030-03-06T20:00:00"},
                                                       {"2030-03-09T20:00:00", "2030-03-11T20:00:00"},
                                                       {"2029-03-05T21:00:00", "2029-03-07T20:00:00"}};
-    for (const auto& [now, end] : cases) {
-        Use<WallClock>().StartAt(*DateTime::Parse(now));
-        RunSeconds(1.1F);
-        EXPECT_EQ(league.LeagueEndTime, *DateTime::Parse(end)) << now;
-    }
+    for (const auto& [now, end] : cases) EXPECT_EQ(SeasonEndAt(now), *DateTime::Parse(end)) << now;
 }
 
 TEST_F(LeagueTest, AnchorsASeasonAtTheEndHourOnTheDaysTheClocksChange) {
@@ -57,11 +60,7 @@ TEST_F(LeagueTest, AnchorsASeasonAtTheEndHourOnTheDaysTheClocksChange) {
     const std::pair<const char*, const char*> cases[]{{"2026-03-29T22:00:00", "2026-03-31T20:00:00+02:00"},
                                                       {"2026-04-01T01:00:00", "2026-04-02T20:00:00+02:00"},
                                                       {"2026-10-25T21:00:00", "2026-10-27T20:00:00+01:00"}};
-    for (const auto& [now, end] : cases) {
-        Use<WallClock>().StartAt(*DateTime::Parse(now));
-        RunSeconds(1.1F);
-        EXPECT_EQ(league.LeagueEndTime.ToString(), end) << now;
-    }
+    for (const auto& [now, end] : cases) EXPECT_EQ(SeasonEndAt(now).ToString(), end) << now;
 }
 
 TEST_F(LeagueTest, PromotesTheFirstFiveUpToTheLastLeagueAndPaysOnce) {
