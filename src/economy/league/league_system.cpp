@@ -186,9 +186,11 @@ void LeagueSystem::CreateBots() {
 }
 
 void LeagueSystem::CalculateLeagueEndTime() {
+    // By the wall clock, so that a season over a night the clocks change also ends at the hour, where the next begins.
     const DateTime now = WallClock::Now();
-    const DateTime anchor = now.At(leagueEndHour, leagueEndMinute);
-    LeagueEndTime = (now < anchor ? now.At(leagueEndHour, leagueEndMinute, -1) : anchor).AddHours(leagueDurationHour);
+    const int startDay = now < now.At(leagueEndHour, leagueEndMinute) ? -1 : 0;
+    LeagueEndTime = now.At(leagueEndHour, leagueEndMinute, startDay + leagueDurationHour / HoursInDay)
+                        .AddHours(leagueDurationHour % HoursInDay);
 }
 
 // A clock that was set back finds the season that holds the new time, rather than wait for the old end.
