@@ -13,6 +13,7 @@ void LayoutGroup::Describe(Fields& fields) {
     fields.Add("padding", padding);
     fields.Add("align", align);
     fields.Add("fit", fit);
+    fields.Add("least", least);
     fields.Add("childScale", childScale);
     fields.Add("reverse", reverse);
 }
@@ -43,7 +44,7 @@ Bounds LayoutGroup::MakeRoom(Vec2 content, int fitAxis) {
     Rect& rect = GetRect();
     if (fit) {
         Vec2 size = rect.Size();
-        size[fitAxis] = content[fitAxis] + padding.Total()[fitAxis];
+        size[fitAxis] = std::max(content[fitAxis] + padding.Total()[fitAxis], least);
         rect.SetSize(size);
     }
     const Bounds inner = padding.Inside(rect.LocalBounds());

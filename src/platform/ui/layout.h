@@ -22,7 +22,7 @@ protected:
 
     std::vector<Item> Items() const;
     virtual void Place(const std::vector<Item>& items) = 0;
-    /// Where content of that size lies. With `fit`, the rectangle first takes that size along the axis.
+    /// Where content of that size lies. With `fit`, the rectangle first takes that size along the axis, or `least`.
     Bounds MakeRoom(Vec2 content, int fitAxis);
     static void Put(const Item& item, Vec2 lowerLeft);
     /// A child that is stretched over a rectangle which follows its children would grow without end.
@@ -32,6 +32,8 @@ protected:
     Margins padding;
     Alignment align;
     bool fit = false, childScale = false, reverse = false;
+    /// With `fit`, the rectangle is never shorter than this along the axis; the children are aligned within it.
+    float least = 0;
 
 private:
     std::vector<Item> _arranged;

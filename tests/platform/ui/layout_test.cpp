@@ -60,6 +60,18 @@ TEST_F(LayoutTest, NestedLayoutsFitTheirContentAtOnceAndLeaveTweenedChildrenAlon
     EXPECT_THAT(Edges("B"), ElementsAre(0, 0, 200, 200));
 }
 
+TEST_F(LayoutTest, AFittedRowKeepsItsLeastLengthAndCentresWhatIsShorter) {
+    Screen(R"({ "name": "Row", "components": { "Rect": { "at": ["bottomLeft", 0, 0, 300, 50], "pivot": [0, 0.5] },
+                  "HorizontalLayout": { "fit": true, "least": 300, "padding": [10, 0] } },
+                "children": [ { "name": "A", "components": { "Rect": { "size": [100, 50] } } } ] })");
+    EXPECT_THAT(Edges("Row"), ElementsAre(0, 0, 300, 50));
+    EXPECT_THAT(Edges("A"), ElementsAre(100, 0, 200, 50));
+    The("A").SetSize({400, 50});
+    RunFrames();
+    EXPECT_THAT(Edges("Row"), ElementsAre(0, 0, 420, 50));
+    EXPECT_THAT(Edges("A"), ElementsAre(10, 0, 410, 50));
+}
+
 TEST_F(LayoutTest, TextWrapsThenShrinksAndReportsWhatCannotBeRead) {
     Screen(R"({ "name": "It", "components": { "Rect": { "size": [400, 140] }, "Text": {} } },
               { "template": "kit/button_price", "with": { "size": [400, 180] } })");
