@@ -11,6 +11,7 @@
 #include "shell/ads/ads_system.h"
 #include "shell/ads/rewarded_button.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/save/records.h"
 #include "shell/ui/currency/currency_view.h"
 #include "shell/ui/currency/currency_view_item.h"
 #include "shell/ui/currency/object_flow.h"
@@ -90,6 +91,8 @@ void ResultPanel::Show(const chapters::LevelInfo& levelInfo, const analytics::Ev
     money->Add(_totalReward);
 
     PayResource();
+    // The won level was saved before these were paid: they must not be lost to a crash on this screen.
+    save::Records::Flush();
     StartRoutine(Present());
     AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", _totalReward, money->Get(), "cash",
                                             "level_complete", FlowReason::Progression, levelCompleteEventId);
@@ -201,6 +204,8 @@ void ResultPanel::AddWheelReward(int rewardMultiplier) {
 
 void ResultPanel::PayVideoBonus(int extra, int coinsWorth) {
     money->Add(extra);
+    // With the resource that a wheel multiplies in the same frame.
+    save::Records::Flush();
     AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", extra, money->Get(), "cash", "cash_multiplier",
                                             FlowReason::RewardedVideoAd);
     SoundManager::PlaySoundEffect(SOUND_KEY("level_bonus"));
