@@ -1,5 +1,6 @@
 #include "economy/battle_pass/battle_pass_system.h"
 #include "economy/tasks/task_notification_manager.h"
+#include "platform/services/remote_config.h"
 #include "platform/ui/text.h"
 #include "tests/support/services_test.h"
 
@@ -51,6 +52,19 @@ TEST_F(GoalTest, AWonLevelRaisesOnlyItsOwnTimeChannel) {
         Shared<EventChannel>("levelCompletedEvent").Raise();
     }
     EXPECT_EQ(raised, "40 60 ");
+}
+
+// The hand-over leaves the pass's switch alone; asked by hand, the pass follows the remote one from then on.
+TEST_F(GoalTest, ThePassFollowsTheRemoteSwitchOnceAsked) {
+    auto& remote = Use<RemoteConfig>().Bool("B_BATTLEPASS_ENABLED", true);
+    remote.Set(false);
+    StartPass();
+    EXPECT_TRUE(pass.IsActive());
+
+    pass.LoadRemoteConfig();
+    EXPECT_FALSE(Shared<BoolVariable>("battlePassEnabled").Get());
+    remote.Set(true);
+    EXPECT_TRUE(Shared<BoolVariable>("battlePassEnabled").Get());
 }
 
 TEST_F(GoalTest, ThePassOutwaitsAClockThatWasSetBack) {
