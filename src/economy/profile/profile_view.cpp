@@ -27,10 +27,21 @@ void ProfileView::OnCreate() {
 
 void ProfileView::Show(bool inside) {
     _inside = inside;
-    // Whatever covers the bar covers the badge too.
-    if (auto* bar = ui::PanelManager::Find<ui::NavigationBarView>()) View().SetBehindOf(bar->GetObject());
+    GoBehindBar();
     View().Show();
     Refresh();
+    // The tab's own page goes behind the bar after this, in the same frame, and would cover the badge.
+    StartRoutine(GoBehindBarAgain());
+}
+
+// Whatever covers the bar covers the badge too.
+void ProfileView::GoBehindBar() {
+    if (auto* bar = ui::PanelManager::Find<ui::NavigationBarView>()) View().SetBehindOf(bar->GetObject());
+}
+
+Routine ProfileView::GoBehindBarAgain() {
+    co_await NextFrame();
+    if (IsVisible()) GoBehindBar();
 }
 
 void ProfileView::Refresh() {

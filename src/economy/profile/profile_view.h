@@ -24,6 +24,8 @@ public:
 private:
     void OnCreate() override;
     void Refresh();
+    void GoBehindBar();
+    Routine GoBehindBarAgain();
 
     league::LeagueSystem* leagueSystem = nullptr;
     Ref<Button> button;

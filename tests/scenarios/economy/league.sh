@@ -67,6 +67,15 @@ tap StorePage.backButton
 until tappable ProfileButton 2
 END
 
+# Back on the Mission tab from another one, the badge lies over the tab's page again.
+play --now 2026-01-05T22:00:00 <<'END'
+advance-to ProfileButton
+tap WeaponTab
+until hidden ProfileView 1
+tap MissionTab
+until tappable ProfileButton 2
+END
+
 # The season ends under the open tab; the game is cut off right after the claim.
 edit_saved league_data '(.rankList[] | select(.id == 0) | .score) = 9000'
 money=$(saved player_data .money)
