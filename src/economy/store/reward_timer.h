@@ -21,8 +21,9 @@ public:
     void SetActive();
     void SetInactive(TimeSpan remainingTime);
 
-    /// When the item is free again.
+    /// When the item is free again, and how long it is locked after a claim.
     DateTime RewardTime;
+    TimeSpan Interval;
 
 private:
     void Update() override;

@@ -45,6 +45,7 @@ void RewardedItem::OnVideoEnded(bool isWatched) {
 
 void RewardedItem::ShowReadyAt(DateTime time) {
     rewardTimer->RewardTime = time;
+    rewardTimer->Interval = TimeSpan::FromSeconds(rewardInterval->Get());
     rewardTimer->SetEnabled(true);
 }
 

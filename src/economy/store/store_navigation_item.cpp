@@ -21,6 +21,7 @@ void StoreNavigationItem::OnCreate() {
 
 Routine StoreNavigationItem::FollowFreeItems() {
     while (true) {
+        storeSystem->KeepFreeTimesNear();
         label->SetActive(storeSystem->IsFreeItemWaiting());
         co_await Seconds(1);
     }

@@ -46,6 +46,10 @@ void StoreSystem::Describe(Fields& fields) {
     fields.Shared("hasNoAds", hasNoAds);
     fields.Shared("hasInfinityEnergy", hasInfinityEnergy);
     fields.Shared("noAdsProviderCount", noAdsProviderCount);
+    fields.Shared("freeCrateInterval", freeCrateInterval);
+    fields.Shared("freeMoneyInterval", freeMoneyInterval);
+    fields.Shared("freeGoldInterval", freeGoldInterval);
+    fields.Shared("freeConsumableInterval", freeConsumableInterval);
     fields.Shared("coinCurrencyPacketData", coinCurrencyPacketData);
     fields.Shared("goldProductData", goldProductData);
     fields.Shared("premiumWeaponList", premiumWeaponList);
@@ -104,6 +108,17 @@ void StoreSystem::ReceiveInfinityEnergy() {
 bool StoreSystem::IsFreeItemWaiting() const {
     const auto isReady = [now = WallClock::Now()](DateTime time) { return time <= now; };
     return isReady(moneyRewardTime) || std::ranges::any_of(freeChestRewardTimes, isReady);
+}
+
+void StoreSystem::KeepFreeTimesNear() {
+    const DateTime now = WallClock::Now();
+    const auto keepNear = [now](DateTime& time, const IntVariable& interval) {
+        time = std::min(time, now.AddSeconds(interval.Get()));
+    };
+    for (DateTime& time : freeChestRewardTimes) keepNear(time, *freeCrateInterval);
+    keepNear(moneyRewardTime, *freeMoneyInterval);
+    keepNear(goldRewardTime, *freeGoldInterval);
+    keepNear(consumableRewardTime, *freeConsumableInterval);
 }
 
 }  // namespace game::store

@@ -30,6 +30,8 @@ public:
 
     /// The free money or a free crate.
     bool IsFreeItemWaiting() const;
+    /// Brings every free item's time to at most its interval from now, which a clock set back leaves further.
+    void KeepFreeTimesNear();
 
     BoolVariable* hasNoAds = nullptr;
     CurrencyPacketList* coinCurrencyPacketData = nullptr;
@@ -45,6 +47,10 @@ private:
     IntVariable* gold = nullptr;
     BoolVariable* hasInfinityEnergy = nullptr;
     IntVariable* noAdsProviderCount = nullptr;
+    IntVariable* freeCrateInterval = nullptr;
+    IntVariable* freeMoneyInterval = nullptr;
+    IntVariable* freeGoldInterval = nullptr;
+    IntVariable* freeConsumableInterval = nullptr;
     weapons::WeaponSystem* weaponSystem = nullptr;
 };
 

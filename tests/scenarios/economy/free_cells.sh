@@ -61,3 +61,35 @@ expect grenadeAmount 3
 $(claim FreeCrate)
 until page ChestPage
 END
+
+# A clock set back a year, while running or between two starts, locks a cell for its interval at most, and the badge
+# and the reminder follow.
+interval=$(authored variables/store .freeMoneyInterval)
+year=31536000
+fresh_data
+veteran 2
+play --now 2026-01-05T12:00:00 <<END
+$to_store
+$(claim FreeMoney)
+$collect
+clock -$year
+wait 2
+expect-text $minutes_left:5
+clock +$interval
+until active FreeMoney/AdViewParent/Ready 2
+END
+play --now 2025-01-06T12:00:00 <<END
+$to_store
+$(claim FreeMoney)
+$collect
+END
+play --now 2024-01-05T12:00:00 <<END
+$to_store
+scroll-to FreeMoney
+wait 2
+expect-text $minutes_left:
+background
+END
+expect_equal "the reminders' days" \
+    "$(jq -c '[.scheduled[] | select(.text | test("store")) | .fireTime[:10]] | unique' "$data/notifications.json")" \
+    '["2024-01-05"]'
