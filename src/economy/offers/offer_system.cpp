@@ -96,7 +96,11 @@ void OfferSystem::Init(Component&) {
 }
 
 void OfferSystem::CheckExpireOffer() {
-    for (const OfferModel& offer : std::vector(availableOffers->Items())) {
+    for (const OfferModel& kept : std::vector(availableOffers->Items())) {
+        OfferModel* live = FindLive(kept.offerKey);
+        if (!live) continue;
+        OfferModel& offer = *live;
+        KeepExpiryNear(offer);
         const OfferData& row = *config->Find(offer.offerKey);
         if (currentMissionIndex->Get() >= row.endIndex || WallClock::Now() >= offer.expireDate || IsItemOwned(row)) {
             RemoveOffer(offer);
@@ -150,13 +154,24 @@ bool OfferSystem::CheckNoAdsOfferCanShow(bool isLogin) const {
            IsOnCadence(mission, noAdsOfferStartLevel, noAdsOfferFrequency);
 }
 
-OfferSystem::RemainingTime OfferSystem::GetRemainingTime(std::string_view offerKey) const {
-    const OfferModel* offer = FindLive(offerKey);
+OfferSystem::RemainingTime OfferSystem::GetRemainingTime(std::string_view offerKey) {
+    OfferModel* offer = FindLive(offerKey);
     if (!offer) return {};
+    KeepExpiryNear(*offer);
     const TimeSpan left = offer->expireDate - WallClock::Now();
     if (left.TotalMinutes() < lastChanceThreshold || currentMissionIndex->Get() == config->Find(offerKey)->endIndex)
         return {};
     return {false, fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds())};
+}
+
+// A clock that was set back must not keep an offer from its last chance, and from being renewed, for as long.
+void OfferSystem::KeepExpiryNear(OfferModel& offer) {
+    const DateTime latest = WallClock::Now().AddMinutes(config->Find(offer.offerKey)->duration);
+    if (offer.expireDate <= latest) return;
+    for (OfferModel& queued : PopupOfferList) {
+        if (queued == offer) queued.expireDate = latest;
+    }
+    offer.expireDate = latest;
 }
 
 bool OfferSystem::TakeOfferPacket(std::string_view productID) {

@@ -40,7 +40,7 @@ public:
     /// Queues the live offers that are due to pop up.
     void CheckPromoteOffers(bool isLogin);
     bool CheckNoAdsOfferCanShow(bool isLogin) const;
-    RemainingTime GetRemainingTime(std::string_view offerKey) const;
+    RemainingTime GetRemainingTime(std::string_view offerKey);
     /// Grants all of a live offer but its chest, in one commit, and ends it. False when it is not live.
     bool TakeOfferPacket(std::string_view productID);
 
@@ -60,6 +60,8 @@ private:
     void RemoveOffer(const OfferModel& offer);
     void CheckExpireOffer();
     void RefreshExpiredOffers();
+    /// Brings its end to at most its duration from now, which a clock set back leaves further.
+    void KeepExpiryNear(OfferModel& offer);
     OfferModel* FindLive(std::string_view offerKey) const;
     const OfferData* FindLiveRow(OfferType type, std::string OfferData::* item, std::string_view key) const;
     bool IsItemOwned(const OfferData& row) const;

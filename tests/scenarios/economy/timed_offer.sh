@@ -81,3 +81,20 @@ until page MissionPage
 expect currentRifleKey $(offer weaponKey)
 expect availableOffers []
 END
+
+# A clock set back a year, while running or before a start, leaves an offer no longer than it lasts.
+for case in "2026-01-10T13:00:00 -31536000" "2027-01-10T13:00:00 -0"; do
+    read -r saved_end shift <<<"$case"
+    fresh_data
+    remote_config '{"S_OFFER_CONFIG":"{\"OfferConfig\":[{\"OfferKey\":\"premium_pack\",\"StartLevel\":1,\"Frequency\":3}]}"}'
+    veteran 4
+    save offer_data "[{\"offerKey\":\"premium_pack\",\"expireDate\":\"$saved_end\"}]"
+    play --now 2026-01-09T13:00:00 <<END
+advance-to MissionPage.playButton
+expect-text Premium Pack
+clock $shift
+wait 1.1
+clock +$(($(offer duration) * 60))
+until active premium_pack/LastChance 2
+END
+done
