@@ -3,6 +3,7 @@
 #include "platform/ui/ui.h"
 #include "shell/ads/ads_system.h"
 #include "shell/analytics/analytics_controller.h"
+#include "shell/save/records.h"
 
 namespace game::consumables {
 
@@ -99,6 +100,8 @@ void ConsumableButton::CountUp() {
                     .AppendCallback([this] {
                         --_owed;
                         consumableAmount->Add(1);
+                        // The video was counted on disk when it ended: each item it paid for follows at once.
+                        save::Records::Flush();
                         backgroundShine->Play();
                     })
                     .Append(TweenScale(this, GetObject(), CountScale, CountBeat))
@@ -109,6 +112,7 @@ void ConsumableButton::CountUp() {
 void ConsumableButton::CreditRest() {
     _counting.Kill();
     GetObject().SetLocalScale(1);
+    if (_owed > 0) save::Records::Flush();
     consumableAmount->Add(std::exchange(_owed, 0));
 }
 

@@ -94,6 +94,17 @@ advance-to MissionPage.playButton
 expect grenadeAmount 3
 END
 
+# What a video paid for is on disk as it is counted: a crash in the fight a moment later loses none of it.
+setup='remote B_LOADOUT_ENABLED false' encounter Rifle "$(at enemies/post 20)" <<'END'
+set reviveKitAmount 0
+wait 0.5
+tap Medkit/Button
+until var reviveKitAmount 3 2
+wait 1
+kill
+END
+expect_saved player_data .reviveKitAmount 3
+
 # A banner does not cover the buttons.
 setup="$setup"$'\nremote B_BANNER_ADS_ENABLED true' encounter Rifle "$(at enemies/post 20)" <<'END'
 wait 1
