@@ -5,6 +5,7 @@
 #include "platform/ui/text_field.h"
 #include "platform/ui/ui.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/save/records.h"
 #include "shell/ui/panel_manager.h"
 
 namespace game::profile {
@@ -42,6 +43,8 @@ void ProfilePage::Show() {
 void ProfilePage::Hide() {
     audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
     View().Hide();
+    // The name and the avatar live in the league's record, which would otherwise wait for the next full save.
+    save::Records::Flush();
 }
 
 void ProfilePage::OnAvatarChanged(int id) {

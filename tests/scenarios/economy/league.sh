@@ -44,7 +44,7 @@ shot league.png
 END
 expect_saved league_data '.rankList[] | select(.id == 0) | [.name, .avatarID]' '["<b>{0}\"Al\"",3]'
 
-# A long name is read in full on the badge.
+# A long name is read in full on the badge, and is on disk once the page is closed: a crash then keeps it.
 play <<'END'
 advance-to ProfileButton
 tap ProfileButton
@@ -55,7 +55,9 @@ tap ProfilePage.closeButton
 until hidden ProfilePage
 expect-text Hauptmann Max
 expect-fits
+kill
 END
+expect_saved league_data '.rankList[] | select(.id == 0) | .name' 'Hauptmann Max'
 
 # The badge makes way for a store that opens over the Mission tab.
 play --now 2026-01-05T22:00:00 <<'END'
