@@ -141,7 +141,8 @@ Routine EnergySystem::Refill() {
     _isRefilling = true;
     while (currentEnergy->Get() < maxEnergy->Get()) {
         // A clock that was set back must not keep the player from playing until it has caught up.
-        nextGenerateTime = std::min(nextGenerateTime, WallClock::Now().AddSeconds(energyGenerateInterval->Get()));
+        nextGenerateTime =
+            WallClock::AtMostAhead(nextGenerateTime, TimeSpan::FromSeconds(energyGenerateInterval->Get()));
         RemainingTime = nextGenerateTime - WallClock::Now();
         if (RemainingTime.TotalSeconds() >= PollSeconds) {
             co_await RealSeconds(PollSeconds);

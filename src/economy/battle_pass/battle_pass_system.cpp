@@ -154,7 +154,7 @@ Routine BattlePassSystem::SeasonEndCheck() {
         co_await Until([this, season] { return IsSeasonOver() || SeasonEndTime - WallClock::Now() > season; });
         if (!IsSeasonOver()) {
             // The clock was set back: the season keeps what it holds, and lasts no longer than a season from now.
-            SeasonEndTime = WallClock::Now() + season;
+            SeasonEndTime = WallClock::AtMostAhead(SeasonEndTime, season);
             continue;
         }
         SeasonIndex = SaturatingAdd(SeasonIndex, 1);

@@ -166,8 +166,9 @@ OfferSystem::RemainingTime OfferSystem::GetRemainingTime(std::string_view offerK
 
 // A clock that was set back must not keep an offer from its last chance, and from being renewed, for as long.
 void OfferSystem::KeepExpiryNear(OfferModel& offer) {
-    const DateTime latest = WallClock::Now().AddMinutes(config->Find(offer.offerKey)->duration);
-    if (offer.expireDate <= latest) return;
+    const DateTime latest =
+        WallClock::AtMostAhead(offer.expireDate, TimeSpan::FromMinutes(config->Find(offer.offerKey)->duration));
+    if (offer.expireDate == latest) return;
     for (OfferModel& queued : PopupOfferList) {
         if (queued == offer) queued.expireDate = latest;
     }

@@ -21,7 +21,7 @@ void RewardTimer::Update() {
 
 void RewardTimer::UpdateView() {
     // A clock that was set back must not lock the item until it has caught up.
-    RewardTime = std::min(RewardTime, WallClock::Now() + Interval);
+    RewardTime = WallClock::AtMostAhead(RewardTime, Interval);
     const TimeSpan remaining = RewardTime - WallClock::Now();
     remaining > TimeSpan{} ? SetInactive(remaining) : SetActive();
 }

@@ -111,9 +111,8 @@ bool StoreSystem::IsFreeItemWaiting() const {
 }
 
 void StoreSystem::KeepFreeTimesNear() {
-    const DateTime now = WallClock::Now();
-    const auto keepNear = [now](DateTime& time, const IntVariable& interval) {
-        time = std::min(time, now.AddSeconds(interval.Get()));
+    const auto keepNear = [](DateTime& time, const IntVariable& interval) {
+        time = WallClock::AtMostAhead(time, TimeSpan::FromSeconds(interval.Get()));
     };
     for (DateTime& time : freeChestRewardTimes) keepNear(time, *freeCrateInterval);
     keepNear(moneyRewardTime, *freeMoneyInterval);

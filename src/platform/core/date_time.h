@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,8 @@ public:
 
     static DateTime Now() { return UtcNow().ToLocal(); }
     static DateTime UtcNow();
+    /// `time`, or `period` from now where that is sooner: a clock that was set back leaves a saved time too far ahead.
+    static DateTime AtMostAhead(DateTime time, TimeSpan period) { return std::min(time, Now() + period); }
 
     /// From now on it reads `now` plus the real time of the frames that follow.
     void StartAt(DateTime now);

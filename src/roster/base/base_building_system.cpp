@@ -190,9 +190,8 @@ Routine BaseBuildingSystem::UpdateRewards() {
 
 bool BaseBuildingSystem::IsStepDue() {
     // A clock that was set back must not hold the income back until it has caught up.
-    const DateTime now = WallClock::Now();
-    _nextRewardTime = std::min(_nextRewardTime, now.AddMinutes(MinutesPerStep));
-    return _nextRewardTime <= now;
+    _nextRewardTime = WallClock::AtMostAhead(_nextRewardTime, TimeSpan::FromMinutes(MinutesPerStep));
+    return _nextRewardTime <= WallClock::Now();
 }
 
 void BaseBuildingSystem::CollectReward() {
