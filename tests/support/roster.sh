@@ -27,3 +27,8 @@ fight head until characterState Cover'
 win='fight head
 until tappable ResultPanel.continueButton
 tap ResultPanel.continueButton'
+# A win whose pay the wheel multiplies, up to the result screen.
+spin='fight head
+until tappable RewardMultipleWheel.claimButton
+tap RewardMultipleWheel.claimButton
+until tappable ResultPanel.continueButton'

@@ -22,10 +22,7 @@ new_player "$mission" 500
 play <<END
 $menu
 $start
-fight head
-until tappable RewardMultipleWheel.claimButton
-tap RewardMultipleWheel.claimButton
-until tappable ResultPanel.continueButton
+$spin
 wait 0.5
 kill
 END

@@ -35,10 +35,7 @@ new_player "$first"
 play <<END
 $menu
 $start
-fight head
-until tappable RewardMultipleWheel.claimButton
-tap RewardMultipleWheel.claimButton
-until tappable ResultPanel.continueButton
+$spin
 wait 10
 END
 paid() { events ".itemId == \"$1\"" | jq .amount; }
