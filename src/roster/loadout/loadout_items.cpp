@@ -6,6 +6,7 @@
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "roster/armory/armory_page.h"
+#include "roster/loadout/loadout_panel_view.h"
 #include "roster/loadout/upgrade_suggestion_system.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/ui/line_info_manager.h"
@@ -135,7 +136,13 @@ void LoadoutConsumableItem::Show() {
 
 void LoadoutConsumableItem::OnButtonClicked() {
     if (lockObject->RefusesTap()) return;
-    StartRoutine(store::StorePage::ShowPopupAndWait(store::StorePage::Category::Consumable));
+    StartRoutine(StoreProgress());
+}
+
+Routine LoadoutConsumableItem::StoreProgress() {
+    co_await store::StorePage::ShowPopupAndWait(store::StorePage::Category::Consumable);
+    // He went there to stock up: what he bought must show on his return.
+    if (auto* panel = GetInParent<LoadoutPanelView>(); panel && panel->IsVisible()) panel->Refresh();
 }
 
 }  // namespace game::loadout

@@ -79,6 +79,7 @@ public:
 private:
     void OnCreate() override;
     void OnButtonClicked();
+    Routine StoreProgress();
 
     Ref<Text> countText;
     Ref<LoadoutLock> lockObject;

@@ -28,6 +28,10 @@ void LoadoutPanelView::Show() {
         GetObject().SetSiblingIndex(bar->GetObject().SiblingIndex());
     }
     View().Show();
+    Refresh();
+}
+
+void LoadoutPanelView::Refresh() {
     weaponItem->Show();
     soldierItem->Show();
     grenadeItem->Show();

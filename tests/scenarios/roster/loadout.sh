@@ -41,3 +41,16 @@ until tappable UpgradeSuggestionPage.playButton
 tap UpgradeSuggestionPage.playButton
 until page LoadingPanel
 END
+
+# Grenades bought through the grenade item show as soon as the store closes.
+grenades=$(authored variables/store '.consumableProductData[] | select(.key == "grenade")')
+new_player 65 0 "$(jq .price <<<"$grenades")"
+play <<END
+$menu
+expect-text x0
+tap LoadoutPanelView.grenadeItem
+until tappable grenade
+tap grenade
+advance-to MissionPage.playButton
+expect-text x$(jq .amount <<<"$grenades")
+END
