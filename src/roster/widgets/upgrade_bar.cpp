@@ -17,6 +17,10 @@ void UpgradeBarItem::Describe(Fields& fields) {
     fields.Require("currentItemColor", currentItemColor);
 }
 
+void UpgradeBarItem::OnCreate() {
+    _shownAlpha = background->color.a;
+}
+
 void UpgradeBarItem::Init() {
     SetState(State::Disable);
     GetObject().SetActive(true);
@@ -29,6 +33,8 @@ void UpgradeBarItem::SetState(State state) {
     if (state != State::Blink) return;
     // The colour comes in while the alpha blinks, so it leaves the alpha alone.
     Graphic& graphic = *background;
+    // A blink cut short, as when another item of a different level was selected, left it nearly transparent.
+    graphic.color = graphic.color.WithAlpha(_shownAlpha);
     TweenTo(
         this, [&graphic] { return graphic.color; },
         [&graphic](Color now) { graphic.color = now.WithAlpha(graphic.color.a); }, currentItemColor, BlinkColorSeconds)

@@ -17,9 +17,13 @@ public:
     void SetState(State state);
 
 private:
+    void OnCreate() override;
+
     Ref<Image> background;
     Ref<Object> line;
     Color currentItemColor;
+    /// The background's own opacity, which every blink starts from.
+    float _shownAlpha = 1;
 };
 
 /// A row of pips that shows where a level stands within its group of levels.

@@ -2,6 +2,7 @@
 #include "roster/widgets/scroll_ui_item.h"
 #include "roster/widgets/scroll_view_focus_functions.h"
 #include "roster/widgets/tab_button_group.h"
+#include "roster/widgets/upgrade_bar.h"
 #include "tests/support/services_test.h"
 
 namespace game::widgets {
@@ -66,6 +67,22 @@ TEST_F(ListWidgetsTest, FocusCentresAnItemAsFarAsTheEndsAllow) {
     scroll->StartRoutine(ScrollViewFocusFunctions::FocusOnItemCoroutine(*scroll, *content.Child(3), 2));
     RunSeconds(0.6F);
     EXPECT_NEAR(content.Child(3)->Position().y, scroll->GetObject().Position().y, 0.1);
+}
+
+TEST_F(ListWidgetsTest, TheNextLevelsPipBlinksAfterAnotherItemWasShown) {
+    auto* bar = Instantiate<UpgradeBar>("roster/upgrade_bar", canvas);
+    bar->Init(10);
+    const Graphic& pip = *bar->GetObject().Child(2)->Find("Background")->Get<Image>();
+    const float shown = pip.color.a;
+
+    // An item of the next level is selected when the pip has nearly faded, and then the first one again.
+    bar->UpdateView(1);
+    RunSeconds(0.7F);
+    bar->UpdateView(2);
+    bar->UpdateView(1);
+    float brightest = 0;
+    for (int frame = 0; frame < 100; ++frame, RunFrames()) brightest = std::max(brightest, pip.color.a);
+    EXPECT_NEAR(brightest, shown, 0.01F);
 }
 
 }  // namespace
