@@ -2,6 +2,7 @@
 
 #include "campaign/levels/level_controller.h"
 #include "combat/weapons/weapon_system.h"
+#include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "roster/armory/armory_page.h"
 #include "roster/unlock/weapon_unlock_page.h"
@@ -22,6 +23,8 @@ constexpr int LastMissionIndex = 69;
 void DeveloperPage::Describe(Fields& fields) {
     fields.Child("creditButton", creditButton);
     fields.Child("goldButton", goldButton);
+    fields.Child("creditLabel", creditLabel, "CreditButton/Content/Label");
+    fields.Child("goldLabel", goldLabel, "GoldButton/Content/Label");
     fields.Child("clearCurrencyButton", clearCurrencyButton);
     fields.Child("nextLevelButton", nextLevelButton);
     fields.Child("previousLevelButton", previousLevelButton);
@@ -56,6 +59,9 @@ void DeveloperPage::OnCreate() {
     exitButton->onClick.Listen(this, &DeveloperPage::Hide);
     currentLevelIndex->OnChanged.Listen(this, &DeveloperPage::CurrentLevelInfo);
     CurrentLevelInfo();
+    // The page is made anew each time it opens, so its language cannot change while it lives.
+    creditLabel->SetText(FormatText("+{0:n0}", MoneyGift));
+    goldLabel->SetText(FormatText("+{0:n0}", GoldGift));
 }
 
 void DeveloperPage::AddCurrency(IntVariable& balance, int amount) {

@@ -34,6 +34,7 @@ private:
     Ref<Button> endButton, dieButton;
     Ref<Button> unlockWeaponsButton, nextWeaponRewardButton;
     Ref<Button> exitButton;
+    Ref<Text> creditLabel, goldLabel;
     Ref<Text> infoChapterText, infoLevelText;
     IntVariable* money = nullptr;
     IntVariable* gold = nullptr;
