@@ -60,6 +60,8 @@ Routine ChapterManager::AfterTraining() {
 
 void ChapterManager::LevelComplete() {
     const LevelInfo won = GetLevelInfo();
+    if (const auto* popUps = levels::ProgressionManager::Instance())
+        popUps->OweLevelEndCrates(currentMissionIndex->Get());
     RaiseDifficultyIfDue(won);
     PayChapterRewardIfDue(won);
     Asset<tasks::TaskSystem>().CalculateLevelCompleteRewards();

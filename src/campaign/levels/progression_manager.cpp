@@ -6,6 +6,7 @@
 #include "economy/chests/chest_page.h"
 #include "economy/chests/chest_system.h"
 #include "roster/trial/try_weapon_panel.h"
+#include "shell/save/records.h"
 
 namespace game::levels {
 
@@ -18,9 +19,33 @@ using ui::PanelManager;
 namespace {
 
 constexpr float CrateDelay = 0.5F;
+/// The chest keys of crates won with a mission and not opened yet.
+constexpr std::string_view OwedCratesKey = "owed_crates";
 
 bool Contains(std::string_view word, std::string_view part) {
     return word.find(part) != std::string_view::npos;
+}
+
+bool IsBulletOffer(std::string_view word) {
+    return Contains(word, "Bullets");
+}
+
+/// As the sequence reads it: a bullet offer comes first.
+bool IsCrate(std::string_view word) {
+    return !IsBulletOffer(word) && Contains(word, "Crate");
+}
+
+std::vector<std::string> OwedCrates() {
+    return save::Records::Load<std::vector<std::string>>(OwedCratesKey).value_or(std::vector<std::string>{});
+}
+
+/// Saved with the grant that follows in the same frame.
+void Settle(const std::string& chestKey) {
+    std::vector<std::string> owed = OwedCrates();
+    const auto found = std::ranges::find(owed, chestKey);
+    if (found == owed.end()) return;
+    owed.erase(found);
+    save::Records::Save(OwedCratesKey, owed, true);
 }
 
 BulletType SpecialBulletOf(std::string_view key) {
@@ -50,12 +75,30 @@ Routine ProgressionManager::AfterLevelProgression() {
     co_await ShowSteps(progressionConfig->StepsFor(currentMissionIndex->Get() - 1, &ProgressionSteps::LevelEnd));
 }
 
+void ProgressionManager::OweLevelEndCrates(int wonMissionIndex) const {
+    std::vector<std::string> owed = OwedCrates();
+    const std::size_t before = owed.size();
+    for (std::string& word : progressionConfig->StepsFor(wonMissionIndex, &ProgressionSteps::LevelEnd)) {
+        if (IsCrate(word)) owed.push_back(std::move(word));
+    }
+    if (owed.size() != before) save::Records::Save(OwedCratesKey, owed, false);
+}
+
+bool ProgressionManager::HasOwedCrates() const {
+    return !OwedCrates().empty();
+}
+
+Routine ProgressionManager::ShowOwedCrates() {
+    const std::vector<std::string> owed = OwedCrates();
+    for (const std::string& chestKey : owed) co_await ShowCrate(chestKey);
+}
+
 Routine ProgressionManager::ShowSteps(StepList stepList) {
     for (const std::string& word : stepList) {
         const bool isInLevel = LevelController::Instance() != nullptr;
-        if (Contains(word, "Bullets")) {
+        if (IsBulletOffer(word)) {
             if (isInLevel) co_await ShowBulletUpsell(word);
-        } else if (Contains(word, "Crate")) {
+        } else if (IsCrate(word)) {
             co_await ShowCrate(word);
         } else if (isInLevel && Contains(word, "ElementalBullet")) {
             co_await ShowElementalBullets();
@@ -83,6 +126,7 @@ Routine ProgressionManager::ShowElementalBullets() {
 
 Routine ProgressionManager::ShowCrate(std::string chestKey) {
     co_await Seconds(CrateDelay);
+    Settle(chestKey);
     const chests::ChestReward reward = chestSystem->GetChestReward(chestKey);
     if (reward.IsEmpty()) co_return;
     const bool isInMenu = PanelManager::IsLoaded<NavigationBarView>();

@@ -17,6 +17,12 @@ public:
     Routine BeforeLevelProgression();
     /// In the menu, for the mission just won.
     Routine AfterLevelProgression();
+    /// At the win, before it is saved. Its crates stay owed until each is opened, so that a game that ends on the
+    /// way back to the menu, after the win was saved, does not lose them.
+    void OweLevelEndCrates(int wonMissionIndex) const;
+    bool HasOwedCrates() const;
+    /// In the menu at start-up: the crates that an earlier run won and never opened.
+    Routine ShowOwedCrates();
     /// Skips unknown words, and those that need a level while none is loaded.
     Routine ShowSteps(StepList stepList);
 

@@ -1,6 +1,7 @@
 #include "shell/boot/login_manager.h"
 
 #include "campaign/chapters/chapter_manager.h"
+#include "campaign/levels/progression_manager.h"
 #include "campaign/mission_menu/mission_page.h"
 #include "economy/offers/offer_system.h"
 #include "platform/assets/content.h"
@@ -89,6 +90,11 @@ Routine LoginManager::OpenMenu() {
 
     Asset<offers::OfferSystem>().CheckPromoteOffers(true);
     PanelManager::Get<NavigationBarView>()->Show(NavigationBarView::Tab::Mission);
+    if (levels::ProgressionManager::Instance()->HasOwedCrates()) {
+        // Opened where they can be seen, once the title has gone.
+        co_await ui::UntilHidden(loading);
+        co_await levels::ProgressionManager::Instance()->ShowOwedCrates();
+    }
     co_await mission_menu::MissionPage::ShowUpsell(true);
     co_await ui::UntilHidden(loading);
 }

@@ -1,5 +1,5 @@
-# What the result screen pays is on disk at once: a crash on that screen loses neither the level's pay, nor its
-# building resource, nor what the wheel added.
+# What a win pays is on disk at once: a crash on the result screen loses neither the level's pay, nor its building
+# resource, nor what the wheel added, nor the crate that follows the win.
 . "$(dirname "$0")/../../support/roster.sh"
 
 # Below the league's first mission, whose score would save everything by itself.
@@ -28,3 +28,30 @@ kill
 END
 [ "$(paid cash_multiplier)" -gt 0 ] || fail "the wheel paid nothing"
 expect_saved player_data .money $((500 + $(paid level_complete) + $(paid cash_multiplier)))
+
+# The crate that follows a win is owed once the win is saved: a game that ends before the menu opens it at the next
+# start. However it was opened, it is opened once.
+crate=$(authored data/systems/ProgressionConfig '[.LoopProgressionEvents[] | select(.LevelEnd)] | min_by(.StartLevelIndex)')
+crate_cards=$(authored data/systems/ChestConfig ".models[] | select(.key == $(jq '.LevelEnd[0]' <<<"$crate")) | .cardCount")
+cards() { saved weapon_data '[.availableWeapons[].cardCount] | add'; }
+reopen='advance-to MissionPage.playButton
+wait 3
+expect-text Deploy'
+won="$(skirmish Rifle | grep '^mission')
+advance-to MissionPage.playButton
+$start
+fight head
+until tappable ResultPanel.continueButton"
+
+new_player "$(jq .StartLevelIndex <<<"$crate")"
+play <<<"$won"$'\nkill'
+expect_equal "the cards before the crate" "$(cards)" 0
+play <<<$'until page ChestPage 10\n'"$reopen"
+expect_equal "the cards of the crate" "$(cards)" "$crate_cards"
+play <<<"$reopen"
+expect_equal "the cards after another start" "$(cards)" "$crate_cards"
+
+new_player "$(jq .StartLevelIndex <<<"$crate")"
+play <<<"$won"$'\ntap ResultPanel.continueButton\nuntil page ChestPage\n'"$reopen"
+play <<<"$reopen"
+expect_equal "the cards after another start" "$(cards)" "$crate_cards"
