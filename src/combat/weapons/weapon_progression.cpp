@@ -62,11 +62,23 @@ void WeaponSystem::WeaponUnlockProgression(std::string weaponKey) {
     if (weaponUnlockStep->Get() < FullBar) return;
     Unlock(weaponKey);
     weaponUnlockStep->Set(0);
+    // The first one is free. It is his with the win, and not only once the unlock page shows it, so that leaving the
+    // game before then cannot lose it. A weapon he holds on loan is left to the page, once the loan has ended.
+    if (EarnedWeaponCount() == 0 && !GetWeaponInfo(weaponKey)) {
+        _freeUnlockKey = weaponKey;
+        return AddWeapon(weaponKey);
+    }
     DownloadWeaponMesh(weaponKey);
 }
 
 void WeaponSystem::LevelResultProgression() {
     WeaponUnlockProgression(UnlockWeaponKey());
+}
+
+bool WeaponSystem::TakeFreeUnlock(std::string_view weaponKey) {
+    if (_freeUnlockKey.empty() || _freeUnlockKey != weaponKey) return false;
+    _freeUnlockKey.clear();
+    return true;
 }
 
 int WeaponSystem::CalculateRemainingLevelCount(std::string_view key) const {

@@ -87,6 +87,12 @@ bool WeaponSystem::IsOwnedForGood(std::string_view key) const {
     return GetWeaponInfo(key) && !(isTryingWeapon->Get() && key == lastTriedWeaponKey->Get());
 }
 
+int WeaponSystem::EarnedWeaponCount() const {
+    const auto owned =
+        std::ranges::count_if(*availableWeapons, [this](const WeaponInfo& info) { return IsOwnedForGood(info.key); });
+    return static_cast<int>(owned - std::ssize(StartingTypes));
+}
+
 void WeaponSystem::LoadData() {
     const auto record = save::Records::Load<WeaponSaveData>(RecordKey);
     if (!record) return InitializeData();
@@ -186,7 +192,7 @@ void WeaponSystem::AddWeapon(std::string weaponKey) {
     Unlock(weaponKey);
     availableWeapons->Add({weaponKey});
     SaveData(true);
-    const int earned = availableWeapons->Count() - static_cast<int>(StartingTypes.size());
+    const int earned = EarnedWeaponCount();
     if (earned > 0)
         analytics::AnalyticsController::TrackAttributionEvent("unlocked_" + std::to_string(earned) + "_weapon");
     DownloadWeaponMesh(weaponKey);

@@ -60,8 +60,11 @@ public:
     /// The weapon that winning unlocks next; empty when there is none left. Always worked out from the lists, so a
     /// weapon that was granted in another way is passed over.
     std::string UnlockWeaponKey() const;
+    /// At a full bar the weapon is unlocked; while only the starting weapons are owned it is also given, saved at once.
     void WeaponUnlockProgression(std::string weaponKey);
     void LevelResultProgression();
+    /// True, once, for the weapon that winning last gave for nothing: the unlock page then shows it as the gift.
+    bool TakeFreeUnlock(std::string_view weaponKey);
     /// The missions still to be won before that locked weapon unlocks.
     int CalculateRemainingLevelCount(std::string_view key) const;
 
@@ -80,6 +83,8 @@ private:
     const WeaponModel* FirstOfType(WeaponType type) const;
     /// Owned, and not just lent for a trial.
     bool IsOwnedForGood(std::string_view key) const;
+    /// Owned beyond the starting ones, not counting a lent one.
+    int EarnedWeaponCount() const;
     int LevelOf(std::string_view key) const;
     bool IsWaitingToUnlock(const WeaponModel& model) const;
     /// Equips the saved weapon, or the first of the type when that one is not owned or does not fit.
@@ -97,6 +102,8 @@ private:
     StringVariable* lastTriedWeaponKey = nullptr;
     IntVariable* money = nullptr;
     IntVariable* currentMissionIndex = nullptr;
+    /// Given for nothing by the last unlock and not yet shown as the gift.
+    std::string _freeUnlockKey;
 };
 
 }  // namespace game::weapons

@@ -122,11 +122,13 @@ void WeaponUnlockPage::OfferWeapon() {
     progressInfo->SetActive(false);
     unlockInfo->SetActive(true);
 
+    // The win has already given him the first one: this is where he sees the gift.
+    const bool isGiven = weaponSystem->TakeFreeUnlock(model.key);
     // He may have kept it after a trial a moment ago.
-    if (weaponSystem->GetWeaponInfo(model.key)) return OfferEquip();
+    if (!isGiven && weaponSystem->GetWeaponInfo(model.key)) return OfferEquip();
 
     Celebrate();
-    if (weaponSystem->availableWeapons->Count() == StartingWeaponCount) {
+    if (isGiven || weaponSystem->availableWeapons->Count() == StartingWeaponCount) {
         Grant();
         activeContinueButton->GetObject().SetActive(true);
         equipTutorial->Set(true);

@@ -80,6 +80,24 @@ TEST_F(WeaponSystemTest, WinningUnlocksInOrderAndPassesOverWhatWasGranted) {
     }
 }
 
+TEST_F(WeaponSystemTest, TheFirstWeaponWonIsGivenAndSavedWithTheWinEvenDuringALoan) {
+    Shared<BoolVariable>("isTryingWeapon").Set(true);
+    Shared<StringVariable>("lastTriedWeaponKey").Set("badger");
+    weapons.AddTemporaryWeapon("badger", 1);
+    Win(5);
+    EXPECT_EQ(weapons.weaponUnlockStep->Get(), 0);
+    EXPECT_NE(weapons.GetWeaponInfo("terrier"), nullptr);
+    EXPECT_NE(Use<KeyValueStore>().GetString("weapon_data").find(R"({"key":"terrier")"), std::string::npos);
+    EXPECT_FALSE(weapons.TakeFreeUnlock("longacre"));
+    EXPECT_TRUE(weapons.TakeFreeUnlock("terrier"));
+    EXPECT_FALSE(weapons.TakeFreeUnlock("terrier"));
+
+    Win(5);
+    EXPECT_TRUE(weapons.unlockedWeaponKeys->Contains("longacre"));
+    EXPECT_EQ(weapons.GetWeaponInfo("longacre"), nullptr);
+    EXPECT_FALSE(weapons.TakeFreeUnlock("longacre"));
+}
+
 TEST_F(WeaponSystemTest, ALentWeaponIsOwnedButNotUnlocked) {
     weapons.AddTemporaryWeapon("regent", 4);
     weapons.AddTemporaryWeapon("wren", 4);

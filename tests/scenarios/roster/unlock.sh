@@ -29,6 +29,34 @@ expect equipTutorial true
 expect currentRifleKey wren
 END
 expect_saved weapon_data '[.weaponUnlockStep, .availableWeapons[3].key, .unlockedWeaponKeys[3:]]' '[0,"terrier",["terrier"]]'
+expect_events 1 '.name == "Weapon_Unlock:progression:7:terrier"'
+expect_events 1 '.name == "unlocked_1_weapon"'
+
+# The free one is his with the win: the game killed or left on the result screen does not lose it, and the armory
+# does not sell it to him afterwards.
+for leave in kill ''; do
+    new_player 1
+    save weapon_data '{"weaponUnlockStep":80}'
+    play <<END
+$menu
+$start
+fight head
+until tappable ResultPanel.continueButton
+$leave
+END
+    expect_saved weapon_data '[.weaponUnlockStep, .availableWeapons[3].key]' '[0,"terrier"]'
+    play <<END
+$menu
+tap WeaponTab
+until page ArmoryPage
+wait 1.2
+scroll-to terrier
+tap terrier
+until tappable ArmoryTabView.equipButton 1
+tap ArmoryTabView.equipButton
+END
+    expect_saved weapon_data .currentRifleKey terrier
+done
 
 # nearly_unlocked [MONEY]
 nearly_unlocked() {
