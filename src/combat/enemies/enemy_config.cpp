@@ -47,9 +47,10 @@ void EnemyConfig::Override(std::span<EnemyConfig* const> configs, const remote_c
         for (const auto& row : enemy.Difficulty) {
             if (row.Level < 1 || row.Level > std::ssize((*config)->difficultyStep)) continue;
             Step& step = (*config)->difficultyStep[row.Level - 1];
-            // An enemy born without health never dies, and his level could not be won.
+            // An enemy born without health never dies, and his level could not be won. A negative damage would heal
+            // the player past his health, which the result screen pays for.
             if (row.BaseHealth >= 1) step.baseHealth = row.BaseHealth;
-            step.damage = row.Damage;
+            if (row.Damage >= 0) step.damage = row.Damage;
             step.coverOffWaitDuration = row.CoverOffWaitDuration;
             step.coverInWaitDuration = row.CoverInWaitDuration;
         }
