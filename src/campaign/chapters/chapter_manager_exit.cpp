@@ -103,6 +103,9 @@ void ChapterManager::PayChapterRewardIfDue(const LevelInfo& won) const {
 Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelCompleteEventId, std::string unlockWeaponKey,
                                  int unlockStep) {
     const Ref<results::ResultPanel> result = ui::PanelManager::Get<results::ResultPanel>();
+    // Before the save of the won level, which this frame ends with: a crash before the screen comes up must not lose
+    // the pay of a mission that cannot be played again.
+    result->Pay(levelCompleteEventId);
     co_await Seconds(levelCompleteDelay->Get());
     result->Show(won, levelCompleteEventId);
     co_await ui::UntilHidden(result);

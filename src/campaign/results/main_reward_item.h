@@ -21,6 +21,8 @@ public:
     int CalculateFixedReward();
     int CalculateUnitReward();
     int CalculatePercentage() const;
+    /// What GetReward found last.
+    int Reward() const { return _reward; }
 
     void Init();
     /// Counts up to what GetReward found, in real time.

@@ -73,34 +73,41 @@ void ResultPanel::OnCreate() {
     rewardMultipleWheel->GetObject().SetActive(false);
 }
 
+void ResultPanel::Pay(const analytics::EventId& levelCompleteEventId) {
+    // Made before the pay, the counters show the balances without it and count up to it once the coins arrive.
+    Counters();
+    _totalReward = bonusRewardCalculator->GetTotalReward();
+    for (MainRewardItem* row : mainRewardItems) _totalReward = SaturatingAdd(_totalReward, row->GetReward());
+    money->Add(_totalReward);
+    PayResource();
+    _totalScore = 0;
+    if (leagueSystem->IsActive()) {
+        for (int index = 0; index < std::ssize(mainRewardItems); ++index) _totalScore += RowScore(index);
+        leagueSystem->CalculateLevelComplete(_totalScore);
+    }
+    save::Records::Flush();
+    _isPaid = true;
+    AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", _totalReward, money->Get(), "cash",
+                                            "level_complete", FlowReason::Progression, levelCompleteEventId);
+}
+
 void ResultPanel::Show(const chapters::LevelInfo& levelInfo, const analytics::EventId& levelCompleteEventId) {
+    if (!std::exchange(_isPaid, false)) Pay(levelCompleteEventId);
     totalRewardText->SetText("0");
     leagueRewardObject->SetActive(leagueSystem->IsActive());
     leagueRewardText->SetText("0");
+    resourceObject->SetActive(baseBuildingSystem->IsActive());
+    resourceRewardText->SetText("0");
     Counters().Show();
     continueSection->SetActive(true);
     continueButton->GetObject().SetActive(false);
     chapterPanel->Init(levelInfo, chapterConfig->GetChapter(levelInfo));
     View().Show();
-
-    _totalReward = bonusRewardCalculator->GetTotalReward();
-    for (MainRewardItem* row : mainRewardItems) {
-        row->Init();
-        _totalReward = SaturatingAdd(_totalReward, row->GetReward());
-    }
-    money->Add(_totalReward);
-
-    PayResource();
-    // The won level was saved before these were paid: they must not be lost to a crash on this screen.
-    save::Records::Flush();
+    for (MainRewardItem* row : mainRewardItems) row->Init();
     StartRoutine(Present());
-    AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", _totalReward, money->Get(), "cash",
-                                            "level_complete", FlowReason::Progression, levelCompleteEventId);
 }
 
 void ResultPanel::PayResource() {
-    resourceObject->SetActive(baseBuildingSystem->IsActive());
-    resourceRewardText->SetText("0");
     _resourceReward = baseBuildingSystem->IsActive() ? baseBuildingSystem->GetMissionCompleteReward() : 0;
     baseBuildingSystem->baseBuildingCurrency->Add(_resourceReward);
 }
@@ -140,30 +147,31 @@ Routine ResultPanel::Present() {
         co_await While([this] { return moneyFlow->IsEnabled(); });
     }
     SoundManager::PlaySoundEffect(SOUND_KEY("level_next"));
-    if (leagueSystem->IsActive()) leagueSystem->CalculateLevelComplete(_totalScore);
 
     if (_totalReward > 0) co_await OfferMultiplier();
     PopIn(continueButton->GetObject());
 }
 
 Routine ResultPanel::CountRows() {
-    int shown = 0;
-    _totalScore = 0;
-    for (int index = 0; const Ref<MainRewardItem>& row : mainRewardItems) {
+    int shown = 0, scored = 0;
+    for (int index = 0; index < std::ssize(mainRewardItems); ++index) {
+        MainRewardItem& row = *mainRewardItems[index];
         SoundManager::PlaySoundEffect(SOUND_KEY("main_reward"));
-        const int before = std::exchange(shown, SaturatingAdd(shown, row->GetReward()));
+        const int before = std::exchange(shown, SaturatingAdd(shown, row.Reward()));
         CountUp(*totalRewardText, before, shown, RowCountDuration);
-        if (leagueSystem->IsActive()) CountScore(std::min(index++, LastScoredRow));
-        co_await row->UpdateView(RowCountDuration);
+        if (leagueSystem->IsActive()) {
+            const int scoredBefore = std::exchange(scored, scored + RowScore(index));
+            TweenValue(this, scoredBefore, scored, ShortPause,
+                       [this](int score) { leagueRewardText->SetText(std::to_string(score)); });
+        }
+        co_await row.UpdateView(RowCountDuration);
         co_await Seconds(ShortPause);
     }
 }
 
-void ResultPanel::CountScore(int rowIndex) {
-    const int before = _totalScore;
-    _totalScore += leagueSystem->RowScore(rowIndex, mainRewardItems[rowIndex]->Percentage);
-    TweenValue(this, before, _totalScore, ShortPause,
-               [this](int score) { leagueRewardText->SetText(std::to_string(score)); });
+int ResultPanel::RowScore(int rowIndex) const {
+    const int scoredRow = std::min(rowIndex, LastScoredRow);
+    return leagueSystem->RowScore(scoredRow, mainRewardItems[scoredRow]->Percentage);
 }
 
 Routine ResultPanel::OfferMultiplier() {

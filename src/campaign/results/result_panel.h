@@ -30,13 +30,18 @@ class ChapterProgressPanel;
 class MainRewardItem;
 class RewardMultipleWheel;
 
-/// Closes a won mission. Show pays at once; what follows is presentation, and a video that multiplies the money.
+/// Closes a won mission. What the mission earned is paid before the screen comes up; what follows is presentation,
+/// and a video that multiplies the money.
 class ResultPanel final : public ui::Page {
 public:
     static constexpr int DoubleCashRewardMultiplier = 2;
 
     void Describe(Fields& fields) override;
 
+    /// Pays the mission's money, building resource and league score, and asks for a save. Called in the frame of the
+    /// win, so that the save that holds the won mission holds its pay as well.
+    void Pay(const analytics::EventId& levelCompleteEventId);
+    /// Pays first, unless `Pay` has done so since the screen was last shown.
     void Show(const chapters::LevelInfo& levelInfo, const analytics::EventId& levelCompleteEventId);
     void Hide();
     void ButtonContinue();
@@ -50,7 +55,8 @@ private:
     void OnCreate() override;
     Routine Present();
     Routine CountRows();
-    void CountScore(int rowIndex);
+    /// The league score of a row; rows after the last scored one score as it does.
+    int RowScore(int rowIndex) const;
     void PayResource();
     Routine CountResource();
     void MultiplyResource(int rewardMultiplier);
@@ -83,6 +89,7 @@ private:
     IntVariable* cashMultiplierType = nullptr;
     FloatVariable* skipButtonDelay = nullptr;
 
+    bool _isPaid = false;
     int _totalReward = 0;
     int _totalScore = 0;
     /// 0 while base building is not active.

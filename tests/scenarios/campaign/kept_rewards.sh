@@ -11,6 +11,10 @@ play <<END
 $menu
 $start
 fight head
+# Paid before it comes up, the screen still counts the balance up from what it was.
+until page ResultPanel
+until page CurrencyView
+expect-text 500
 until tappable ResultPanel.continueButton
 wait 0.5
 kill
@@ -55,3 +59,18 @@ new_player "$(jq .StartLevelIndex <<<"$crate")"
 play <<<"$won"$'\ntap ResultPanel.continueButton\nuntil page ChestPage\n'"$reopen"
 play <<<"$reopen"
 expect_equal "the cards after another start" "$(cards)" "$crate_cards"
+
+# Nor to a crash in the moment between the win, which is saved at once, and the screen; the league's score neither.
+league=$(authored variables/league .leagueStartIndex)
+new_player "$league" 500
+play <<END
+$menu
+$start
+fight head
+kill
+END
+[ "$(paid level_complete)" -gt 0 ] || fail "the won mission was saved before its pay"
+expect_saved progression_data .currentMissionIndex $((league + 1))
+expect_saved player_data .money $((500 + $(paid level_complete)))
+expect_saved BaseBuildingSaveData '.baseBuildingCurrency > 0' true
+expect_saved league_data '[.rankList[] | select(.id == 0) | .score > 0]' '[true]'
