@@ -90,7 +90,8 @@ bool ProgressionManager::HasOwedCrates() const {
 
 Routine ProgressionManager::ShowOwedCrates() {
     const std::vector<std::string> owed = OwedCrates();
-    for (const std::string& chestKey : owed) co_await ShowCrate(chestKey);
+    // At once: while it waited, the Mission tab under it could already be tapped.
+    for (const std::string& chestKey : owed) co_await ShowCrate(chestKey, 0);
 }
 
 Routine ProgressionManager::ShowSteps(StepList stepList) {
@@ -99,7 +100,7 @@ Routine ProgressionManager::ShowSteps(StepList stepList) {
         if (IsBulletOffer(word)) {
             if (isInLevel) co_await ShowBulletUpsell(word);
         } else if (IsCrate(word)) {
-            co_await ShowCrate(word);
+            co_await ShowCrate(word, CrateDelay);
         } else if (isInLevel && Contains(word, "ElementalBullet")) {
             co_await ShowElementalBullets();
         } else if (isInLevel && Contains(word, "TryWeaponUpsell")) {
@@ -124,8 +125,8 @@ Routine ProgressionManager::ShowElementalBullets() {
     co_await ui::UntilHidden(page);
 }
 
-Routine ProgressionManager::ShowCrate(std::string chestKey) {
-    co_await Seconds(CrateDelay);
+Routine ProgressionManager::ShowCrate(std::string chestKey, float delay) {
+    if (delay > 0) co_await Seconds(delay);
     Settle(chestKey);
     const chests::ChestReward reward = chestSystem->GetChestReward(chestKey);
     if (reward.IsEmpty()) co_return;

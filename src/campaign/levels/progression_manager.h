@@ -30,7 +30,7 @@ private:
     void OnCreate() override;
     Routine ShowBulletUpsell(std::string key);
     Routine ShowElementalBullets();
-    Routine ShowCrate(std::string chestKey);
+    Routine ShowCrate(std::string chestKey, float delay);
 
     ProgressionConfig* progressionConfig = nullptr;
     chests::ChestSystem* chestSystem = nullptr;

@@ -50,7 +50,8 @@ until tappable ResultPanel.continueButton"
 new_player "$(jq .StartLevelIndex <<<"$crate")"
 play <<<"$won"$'\nkill'
 expect_equal "the cards before the crate" "$(cards)" 0
-play <<<$'until page ChestPage 10\n'"$reopen"
+# It is open as the title goes, before the Mission tab could be tapped.
+play <<<$'until hidden LoadingPanel 10\nuntil page ChestPage 0.1\n'"$reopen"
 expect_equal "the cards of the crate" "$(cards)" "$crate_cards"
 play <<<"$reopen"
 expect_equal "the cards after another start" "$(cards)" "$crate_cards"
