@@ -74,8 +74,11 @@ void GoalRow::Hide() {
 
 void GoalRow::OnDoubleCollectClicked() {
     audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
+    // The tap stopped the button's check: a video that was not watched to the end leaves the row complete, and its
+    // button must go on telling whether another one is ready.
     adsSystem->ShowCustomReward(doubleCollectButton->PlacementID(), {this, [this](bool isWatched) {
-                                                                         if (isWatched) _onClaimed(this, true);
+                                                                         if (isWatched) return _onClaimed(this, true);
+                                                                         UpdateData();
                                                                      }});
 }
 

@@ -33,7 +33,11 @@ adverts close
 tap Row[1]/DoubleButton
 wait 1.5
 expect passCurrentExp 0
+# The row still waits for a video, and goes on telling whether one is ready.
+adverts none
+until active Row[1]/DoubleButton/Loading 2
 adverts reward
+until active Row[1]/DoubleButton/Ready 2
 tap Row[1]/DoubleButton
 until var passLevel 3
 tap Row[0]/ClaimButton
