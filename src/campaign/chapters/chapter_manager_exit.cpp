@@ -107,7 +107,7 @@ Routine ChapterManager::AfterWin(LevelInfo won, analytics::EventId levelComplete
     // the pay of a mission that cannot be played again.
     result->Pay(levelCompleteEventId);
     co_await Seconds(levelCompleteDelay->Get());
-    result->Show(won, levelCompleteEventId);
+    result->Show(won);
     co_await ui::UntilHidden(result);
 
     if (Asset<trial::TryWeaponSystem>().isTryingWeapon->Get()) {

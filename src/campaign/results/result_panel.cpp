@@ -86,13 +86,11 @@ void ResultPanel::Pay(const analytics::EventId& levelCompleteEventId) {
         leagueSystem->CalculateLevelComplete(_totalScore);
     }
     save::Records::Flush();
-    _isPaid = true;
     AnalyticsController::TrackResourceEvent(FlowType::Source, "soft", _totalReward, money->Get(), "cash",
                                             "level_complete", FlowReason::Progression, levelCompleteEventId);
 }
 
-void ResultPanel::Show(const chapters::LevelInfo& levelInfo, const analytics::EventId& levelCompleteEventId) {
-    if (!std::exchange(_isPaid, false)) Pay(levelCompleteEventId);
+void ResultPanel::Show(const chapters::LevelInfo& levelInfo) {
     totalRewardText->SetText("0");
     leagueRewardObject->SetActive(leagueSystem->IsActive());
     leagueRewardText->SetText("0");

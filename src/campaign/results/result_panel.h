@@ -41,8 +41,8 @@ public:
     /// Pays the mission's money, building resource and league score, and asks for a save. Called in the frame of the
     /// win, so that the save that holds the won mission holds its pay as well.
     void Pay(const analytics::EventId& levelCompleteEventId);
-    /// Pays first, unless `Pay` has done so since the screen was last shown.
-    void Show(const chapters::LevelInfo& levelInfo, const analytics::EventId& levelCompleteEventId);
+    /// Presents what `Pay` paid.
+    void Show(const chapters::LevelInfo& levelInfo);
     void Hide();
     void ButtonContinue();
     void OnDoubleCashRewarded();
@@ -89,7 +89,6 @@ private:
     IntVariable* cashMultiplierType = nullptr;
     FloatVariable* skipButtonDelay = nullptr;
 
-    bool _isPaid = false;
     int _totalReward = 0;
     int _totalScore = 0;
     /// 0 while base building is not active.
