@@ -234,6 +234,8 @@ void LeagueSystem::EndSeason() {
         currentLeagueID->Add(1);
     }
     StartSeason();
+    // Until this is on disk, each start draws the rivals' last games anew, and with them another result.
+    SaveData(true);
     OnLeagueCompleted.Raise();
 }
 

@@ -98,14 +98,20 @@ END
 expect_saved league_data '[.leagueID, .hasLeagueReward, .lastSeasonInfo.rank]' '[1,false,1]'
 [ "$(saved player_data .money)" -gt $((money + 1000)) ] || fail "the league's money and its chest were not both paid"
 
-# A season that ended while the game was closed is claimed at the start, and the menu comes back.
-play --now 2026-02-01T12:00:00 <<'END'
+# A season that ended while the game was closed ends at the start, and is on disk with the rank it gave before it is
+# claimed: a crash then brings back the same result, where a new start would have drawn the rivals' games anew.
+play --now 2026-02-01T12:00:00 <<<$'until page LeagueResultPage\nkill'
+expect_saved league_data '[.hasLeagueReward, .leagueEndTime > "2026-02-01T12"]' '[true,true]'
+result=$(saved league_data .lastSeasonInfo)
+
+# It is claimed at the start, and the menu comes back.
+play --seed 2 --now 2026-02-01T12:00:00 <<'END'
 until tappable LeagueResultPage.claimButton
 tap LeagueResultPage.claimButton
 advance-to MissionPage.playButton
 expect currentLeagueID 1
 END
-expect_saved league_data .hasLeagueReward false
+expect_saved league_data '[.hasLeagueReward, .lastSeasonInfo]' "[false,$result]"
 
 save league_data '{"leagueID":99,"rankList":[{"id":3,"avatarID":-4}],"hasLeagueReward":true,"leagueEndTime":"2026-02-02T20:00:00"}'
 play --now 2026-02-01T12:00:00 <<<$'advance-to LeagueTab\ntap LeagueTab\nuntil page LeaguePage'
