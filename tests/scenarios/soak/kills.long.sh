@@ -1,2 +1,2 @@
 # Two random kills in each scene.
-JOBS=1 "$(dirname "$0")/../../../scripts/soak/kills" 16
+JOBS=1 "$(dirname "$0")/../../../scripts/soak/kills" 18
