@@ -1,4 +1,4 @@
-# Settings and the language outlive a killed process, and the language reaches every text on the screen.
+# Settings, the language and the cheats' gifts outlive a killed process; the language reaches every text on screen.
 . "$(dirname "$0")/../../support/scenario.sh"
 save progression_data '{"currentMissionIndex":3}'
 save store_save_data '{"hasNoAds":true}'
@@ -36,6 +36,18 @@ END
     [ "$switched" != "${previous:-}" ] || fail "$language changed nothing"
     previous=$switched
 done
+
+# The cheats' gifts are on disk at once.
+play <<END
+$open_settings
+$(printf 'tap Signature\n%.0s' {1..10})
+until page DeveloperPage 1
+tap DeveloperPage.creditButton
+tap DeveloperPage.goldButton
+wait 0.5
+kill
+END
+expect_saved player_data '[.money, .gold]' '[100000,10000]'
 
 # Declining in the privacy dialog stops the log.
 play <<END

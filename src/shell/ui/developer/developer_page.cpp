@@ -6,6 +6,7 @@
 #include "platform/ui/ui.h"
 #include "roster/armory/armory_page.h"
 #include "roster/unlock/weapon_unlock_page.h"
+#include "shell/save/records.h"
 #include "shell/ui/currency/currency_view.h"
 
 namespace game::ui {
@@ -66,12 +67,15 @@ void DeveloperPage::OnCreate() {
 
 void DeveloperPage::AddCurrency(IntVariable& balance, int amount) {
     balance.Add(amount);
+    // On disk at once, as any other gift is: a crash a moment later must not take it back.
+    save::Records::Flush();
     UpdateCurrencyView();
 }
 
 void DeveloperPage::ClearAllCurrency() {
     money->Set(0);
     gold->Set(0);
+    save::Records::Flush();
     UpdateCurrencyView();
 }
 
