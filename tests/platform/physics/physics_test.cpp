@@ -163,6 +163,25 @@ TEST_F(PhysicsTest, AFastBodyLandsOnThinGroundAndReportsItOnce) {
     EXPECT_LT(body->GetObject().Position().y, -1);
 }
 
+// A soldier's dropped rifle: thinner than it falls in a step, it lands on an end or an edge and tips over.
+TEST_F(PhysicsTest, AThinBodyThatLandsTiltedStaysOnTheGround) {
+    BuildTerrain();
+    for (const float height : {0.3F, 1.3F}) {
+        for (float pitch = -80; pitch <= 80; pitch += 20) {
+            for (float roll = -80; roll <= 80; roll += 40) {
+                Object* rifle = Build(R"({ "components": {
+                  "BoxCollider": { "size": [0.1, 0.14, 0.84] }, "RigidBody": { "mass": 0.4, "bounce": 0.25 } } })");
+                rifle->SetPose({1, height, 1}, Euler(pitch, 30, roll));
+                rifle->Get<RigidBody>()->SetKinematic(false);
+                RunSeconds(2);
+                EXPECT_GT(rifle->Position().y, 0.02F)
+                    << "from " << height << " m, pitched " << pitch << ", rolled " << roll;
+                rifle->Destroy();
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AnExplosionThrowsWhatIsInRangeAndStuckBodiesPartGently) {
     Object* root = Build(R"({ "children": [
       { "position": [1, 0, 0], "components": { "BoxCollider": {}, "RigidBody": { "isKinematic": false } } },

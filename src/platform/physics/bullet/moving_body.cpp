@@ -37,6 +37,22 @@ bool Interlock(const btCompoundShape& a, const btTransform& poseA, const btCompo
     return false;
 }
 
+/// The ground's triangles have no thickness, so a thin box that lands tilted, as a dropped rifle does, is soon pushed
+/// out through the far side. Met face by face (`m_enableSatConvex`) it is pushed back up. That costs more, so only
+/// moving boxes get their faces, and only thin ones: a brick or a crate stays on top without. They share the boxes
+/// of their colliders.
+void GiveThinBoxesFaces(btCompoundShape& shape) {
+    constexpr btScalar Thin = 4;
+    for (int i = 0; i < shape.getNumChildShapes(); ++i) {
+        btCollisionShape* part = shape.getChildShape(i);
+        if (part->getShapeType() != BOX_SHAPE_PROXYTYPE) continue;
+        auto* box = static_cast<btBoxShape*>(part);
+        const btVector3 size = box->getHalfExtentsWithoutMargin();
+        if (size[size.minAxis()] * Thin > size[size.maxAxis()]) continue;
+        if (!box->getConvexPolyhedron()) box->initializePolyhedralFeatures();
+    }
+}
+
 }  // namespace
 
 MovingBody::MovingBody(std::shared_ptr<Simulation> simulation, Id id, Setup setup)
@@ -46,6 +62,7 @@ MovingBody::MovingBody(std::shared_ptr<Simulation> simulation, Id id, Setup setu
       _angularDrag(setup.angularDrag) {
     passesThrough = std::move(setup.passesThrough);
     for (const Part& part : _parts) part.shape->AddConvexParts(_shape, setup.pose.inverseTimes(part.pose));
+    if (!setup.isBone) GiveThinBoxesFaces(_shape);
 
     btCollisionShape& shape = CenterShape();
 

@@ -46,6 +46,8 @@ Simulation::Simulation() : _configuration(SmallPools()) {
     // The broad phase finds pairs in an order that depends on memory addresses.
     _world.getDispatchInfo().m_deterministicOverlappingPairs = true;
     _world.getSolverInfo().m_numIterations = SolverIterations;
+    // Boxes that have their faces (moving_body.cpp) meet triangles by them.
+    _world.getDispatchInfo().m_enableSatConvex = true;
     _world.getPairCache()->setOverlapFilterCallback(this);
 }
 
