@@ -110,7 +110,8 @@ void EnergySystem::Init(Component& host) {
 }
 
 std::vector<DateTime> EnergySystem::ReminderTimes(notifications::Notice notice) const {
-    if (notice != notifications::Notice::EnergyRestored) return {};
+    // The next point's time outlives the refill: once energy is full again, no point is coming.
+    if (notice != notifications::Notice::EnergyRestored || currentEnergy->Get() >= maxEnergy->Get()) return {};
     return {nextGenerateTime};
 }
 

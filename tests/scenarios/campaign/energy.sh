@@ -100,3 +100,25 @@ tap EnergyStorePage.purchaseButton
 expect currentEnergy 1073741824
 wait 3
 END
+
+# A reminder only for a point that is still to come: none once energy is full again.
+reminders() { jq -c '[.scheduled[] | select(.text | test("energy")) | .fireTime[:16]]' "$data/notifications.json"; }
+remote_config "$(jq -n --arg energy "$(config 10)" \
+    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+save energy_data '{"currentEnergy":10,"nextGenerateTime":"2026-01-10T12:00:00"}'
+play --now 2026-01-10T12:00:00 <<'END'
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+expect currentEnergy 9
+background
+foreground
+clock +601
+until var currentEnergy 10 2
+background
+END
+expect_equal "the reminders when full" "$(reminders)" '[]'
+save energy_data '{"currentEnergy":9,"nextGenerateTime":"2026-01-10T12:10:00"}'
+play --now 2026-01-10T12:00:00 <<'END'
+background
+END
+expect_equal "the reminders while short" "$(reminders)" '["2026-01-10T12:10"]'
