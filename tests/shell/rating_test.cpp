@@ -1,4 +1,6 @@
 #include "platform/services/links.h"
+#include "platform/services/local/sqlite_store.h"
+#include "platform/services/local/temporary_folder.h"
 #include "platform/services/review.h"
 #include "platform/ui/button.h"
 #include "shell/ui/rating/rating_page.h"
@@ -22,8 +24,11 @@ struct ScriptedReview final : Review {
     bool canRequest = true, canLaunch = true;
 };
 
-class RatingTest : public WorldTest {
+// The answer is saved at once, so the world has a store; the folder is the first base so that it outlives the world.
+class RatingTest : private TemporaryFolder, public WorldTest {
 protected:
+    RatingTest() { Install<KeyValueStore, SqliteStore>(Path() / "save.db"); }
+
     void ShowAndTap(std::string_view button) {
         const Ref<RatingPage> page = PanelManager::Get<RatingPage>();
         page->Show();

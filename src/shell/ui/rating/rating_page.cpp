@@ -4,6 +4,7 @@
 #include "platform/services/review.h"
 #include "platform/ui/ui.h"
 #include "shell/product.h"
+#include "shell/save/records.h"
 
 namespace game::ui {
 
@@ -44,8 +45,10 @@ void RatingPage::DirectlyOpen() {
     Use<Links>().Open(storePagePrefix + std::string(ApplicationIdentifier));
 }
 
+// The player's answer is saved at once: a game killed before the next full save would ask him again.
 void RatingPage::OnLaterButtonClicked() {
     ratingLevelDelayAmount->Add(ratingNextLevelDelay->Get());
+    save::Records::Flush();
     Hide();
 }
 
@@ -81,6 +84,7 @@ Routine RatingPage::LaunchReview() {
     Hide();
     if (succeeded) {
         isRatingUsed->Set(true);
+        save::Records::Flush();
     } else {
         DirectlyOpen();
     }
