@@ -15,6 +15,7 @@
 #include "combat/weapons/weapon_controller.h"
 #include "platform/camera/virtual_camera.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/level_flow/time_manager.h"
 
 namespace game::player {
 
@@ -188,24 +189,31 @@ Routine PlayerController::AimCoroutine() {
 }
 
 Routine PlayerController::KeepFiring() {
+    double stopAimTime = 0;
     do {
         FireBehaviour& behaviour = *weaponController->CurrentFireController()->customFireBehaviour;
         co_await Until([&behaviour] { return behaviour.Decide() != FireDecision::Wait; });
         if (behaviour.Decide() == FireDecision::GiveUp) co_return;
 
-        weaponController->Fire();
-        if (isBulletTime->Get()) {
-            aimCamera->SetEnabled(false);
-            co_return;
-        }
-        if (bulletCount->Get() <= 0) {
-            co_await Seconds(EmptyMagazinePause);
-            co_return;
-        }
+        if (level_flow::TimeManager::IsLocked()) {
+            // The finger that came down as a sniper lingered was tapping the pause button. No shot leaves under the
+            // pause page, whatever is tapped on it.
+            co_await Until([] { return !level_flow::TimeManager::IsLocked(); });
+        } else {
+            weaponController->Fire();
+            if (isBulletTime->Get()) {
+                aimCamera->SetEnabled(false);
+                co_return;
+            }
+            if (bulletCount->Get() <= 0) {
+                co_await Seconds(EmptyMagazinePause);
+                co_return;
+            }
 
-        const weapons::WeaponModel& weapon = *weaponController->PrimaryWeaponModel();
-        const double stopAimTime = Time::PreciseNow() + (weapon.type == weapons::WeaponType::Sniper ? SniperLinger : 0);
-        co_await Seconds(fireRateCalculator->GetWeaponFireRate(weapon.key));
+            const weapons::WeaponModel& weapon = *weaponController->PrimaryWeaponModel();
+            stopAimTime = Time::PreciseNow() + (weapon.type == weapons::WeaponType::Sniper ? SniperLinger : 0);
+            co_await Seconds(fireRateCalculator->GetWeaponFireRate(weapon.key));
+        }
         co_await Until([this, stopAimTime] { return isTouching->Get() || Time::PreciseNow() >= stopAimTime; });
     } while (isTouching->Get());
 }

@@ -14,6 +14,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
+#include "shell/level_flow/game_manager.h"
 #include "tests/combat/battlefield_test.h"
 
 namespace game::player {
@@ -114,6 +115,30 @@ TEST_F(PlayerTest, ASniperFiresOnReleaseButNotBeforeHeIsUpAndThenLingers) {
     Hold(0.5F);
     LetGo(1.7F);
     EXPECT_EQ(shots, 2);
+    EXPECT_EQ(state.Get(), Cover);
+}
+
+TEST_F(PlayerTest, ATapOnThePauseButtonWhileASniperLingersFiresNothing) {
+    Begin("Sniper");
+    RaiseTarget();
+    Shared<FloatVariable>("fireRateBonus").Set(50);
+    Hold(1);
+    LetGo(0.7F);
+    ASSERT_EQ(shots, 1);
+    ASSERT_EQ(state.Get(), Aim);
+
+    // The page pauses the game as the finger lifts off its button; then a switch on it is tapped.
+    Use<Pointer>().Press({1300, 2850});
+    RunFrames();
+    level_flow::GameManager::Instance()->PauseGame();
+    LetGo(1);
+    Use<Pointer>().Press({720, 1700});
+    RunFrames();
+    LetGo(1);
+    EXPECT_EQ(shots, 1);
+    level_flow::GameManager::Instance()->UnpauseGame();
+    RunSeconds(2);
+    EXPECT_EQ(shots, 1);
     EXPECT_EQ(state.Get(), Cover);
 }
 

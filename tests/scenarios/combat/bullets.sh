@@ -29,6 +29,24 @@ wait 0.3
 shot explosive.png
 END
 
+# Under rapid fire a sniper is ready again before he ducks. A tap on the pause button in that moment fires nothing.
+setup='remote B_SLOW_MOTION_KILL_ENABLED false' encounter Sniper "$squad" <<'END'
+offer-bullets RapidFire
+until tappable SpecialBulletUpsellPage.collectButton
+tap SpecialBulletUpsellPage.collectButton
+tap SpecialBulletUpsellPage.tapToContinueButton
+wait 0.5
+fight head until sniperShootCount 1
+wait 0.7
+expect characterState Aim
+tap GameHudManager.pauseButton
+wait 0.5
+expect sniperShootCount 1
+tap PausePage.resumeButton
+until var characterState Cover 3
+expect sniperShootCount 1
+END
+
 # A missed video leaves the offer open. The perk ends with the level, won or left.
 for ending in 'fight' $'tap GameHudManager.pauseButton\nwait 0.5\ntap PausePage.backToMenuButton'; do
     encounter Rifle "$squad" <<END
