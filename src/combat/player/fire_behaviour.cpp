@@ -1,5 +1,7 @@
 #include "combat/player/fire_behaviour.h"
 
+#include "platform/input/pointer.h"
+
 namespace game::player {
 
 /// Fires whenever the crosshair is on something worth hitting; lifting the finger before that fires nothing.
@@ -25,7 +27,11 @@ class FireOnReleaseBehaviour final : public FireBehaviour {
 public:
     void Describe(Fields& fields) override { fields.Shared("isTouching", isTouching); }
 
-    FireDecision Decide() const override { return isTouching->Get() ? FireDecision::Wait : FireDecision::Fire; }
+    FireDecision Decide() const override {
+        if (isTouching->Get()) return FireDecision::Wait;
+        // A touch that the system took away, as the window lost the focus, is no release.
+        return Pointer::WasCancelled() ? FireDecision::GiveUp : FireDecision::Fire;
+    }
 
 private:
     BoolVariable* isTouching = nullptr;

@@ -118,6 +118,20 @@ TEST_F(PlayerTest, ASniperFiresOnReleaseButNotBeforeHeIsUpAndThenLingers) {
     EXPECT_EQ(state.Get(), Cover);
 }
 
+TEST_F(PlayerTest, ATouchThatIsTakenAwayIsNoSnipersRelease) {
+    Begin("Sniper");
+    RaiseTarget();
+    Hold(1);
+    Use<Pointer>().Cancel();
+    RunSeconds(1);
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(state.Get(), Cover);
+
+    Hold(1);
+    LetGo(0.2F);
+    EXPECT_EQ(shots, 1);
+}
+
 TEST_F(PlayerTest, ATapOnThePauseButtonWhileASniperLingersFiresNothing) {
     Begin("Sniper");
     RaiseTarget();
