@@ -42,6 +42,23 @@ TEST_F(ResultsTest, RowsPayByTheirFormula) {
     }
 }
 
+TEST_F(ResultsTest, ARowShowsWhatItPaidFor) {
+    // A medkit or a revive can go on healing after the win, which is paid at once and shown a moment later.
+    IntVariable& health = Shared<IntVariable>("playerHealth");
+    Shared<IntVariable>("playerBaseHealth").Set(150);
+    health.Set(105);
+    auto* row = Build(R"({"template": "results/reward_row",
+      "with": { "current": "playerHealth", "maximum": "playerBaseHealth", "pay": 150 } })")
+                    ->Get<MainRewardItem>();
+    EXPECT_EQ(row->GetReward(), 105);
+    health.Set(115);
+    row->StartRoutine(row->UpdateView(0.5F));
+    RunSeconds(1);
+    const auto texts = row->GetAllInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Text* text) { return text->GetText() == "105 / 150"; }));
+    EXPECT_TRUE(std::ranges::none_of(texts, [](const Text* text) { return text->GetText() == "115 / 150"; }));
+}
+
 TEST_F(ResultsTest, BonusesAreListedOnceAndResetUnlessKept) {
     Use<Content>().Provide("data/test/bonuses", R"({"type": "BonusRewardCalculator",
         "bonusRewardItemTemplate": "results/bonus_row", "rewards": [

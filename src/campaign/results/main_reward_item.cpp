@@ -18,6 +18,7 @@ void MainRewardItem::Describe(Fields& fields) {
 }
 
 int MainRewardItem::GetReward() {
+    _statistic = std::max(current->Get(), 0);
     return _reward = calculationType == CalculationType::FixedReward ? CalculateFixedReward() : CalculateUnitReward();
 }
 
@@ -57,7 +58,7 @@ void MainRewardItem::Init() {
 }
 
 Routine MainRewardItem::UpdateView(float duration) {
-    const int statistic = viewType == ViewType::Percentage ? Percentage : std::max(current->Get(), 0);
+    const int statistic = viewType == ViewType::Percentage ? Percentage : _statistic;
     TweenValue(this, 0, statistic, duration, [this](int value) { ShowStatistic(value); }).RealTime();
     TweenValue(this, 0, _reward, duration, [this](int value) {
         rewardText->SetText(std::to_string(value));

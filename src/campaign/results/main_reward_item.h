@@ -25,7 +25,8 @@ public:
     int Reward() const { return _reward; }
 
     void Init();
-    /// Counts up to what GetReward found, in real time.
+    /// Counts up to what GetReward found, in real time: the statistic as it was paid for, which a heal that goes on
+    /// after the win would otherwise have changed.
     Routine UpdateView(float duration);
 
     int Percentage = 0;
@@ -37,7 +38,7 @@ private:
     CalculationType calculationType = CalculationType::FixedReward;
     IntReference maximumReward, maximum, rewardPerUnit, current;
     Ref<Text> completionText, rewardText;
-    int _reward = 0;
+    int _reward = 0, _statistic = 0;
 };
 
 }  // namespace game::results
