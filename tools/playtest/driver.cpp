@@ -43,7 +43,7 @@ void Driver::Boot() {
 
 void Driver::Step() {
     ThrowIfInterrupted();
-    if (Use<AppState>().IsInBackground()) return Use<WallClock>().Shift(TimeSpan::FromSeconds(FrameSeconds));
+    if (Use<AppState>().IsInBackground()) return PassInBackground();
 
     const auto start = std::chrono::steady_clock::now();
     const double mainBefore = Milliseconds(CLOCK_THREAD_CPUTIME_ID), allBefore = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -55,6 +55,14 @@ void Driver::Step() {
     sample.processorMilliseconds = static_cast<float>(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore);
     if (_samples.size() == MostSamples) _samples.erase(_samples.begin(), _samples.begin() + MostSamples / 2);
     _samples.push_back(sample);
+}
+
+void Driver::PassInBackground() {
+    // The clock keeps whole milliseconds: moved by a rounded frame each time, it would run 2 % fast.
+    ++_framesInBackground;
+    const TimeSpan passed = TimeSpan::FromSeconds(static_cast<double>(_framesInBackground) * FrameSeconds);
+    Use<WallClock>().Shift(passed - _passedInBackground);
+    _passedInBackground = passed;
 }
 
 void Driver::RunFor(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "platform/core/date_time.h"
 #include "platform/core/signal.h"
 #include "platform/services/local/temporary_folder.h"
 
@@ -67,12 +69,16 @@ public:
     Signal<FrameSample*> onFrameEnd;
 
 private:
+    void PassInBackground();
+
     Options _options;
     std::optional<TemporaryFolder> _temporaryFolder;
     std::unique_ptr<app::Application> _application;
     std::vector<FrameSample> _samples;
     bool _bootsByItself = true;
     bool _isBooted = false;
+    std::int64_t _framesInBackground = 0;
+    TimeSpan _passedInBackground;
 };
 
 }  // namespace playtest

@@ -102,3 +102,15 @@ clock +61
 wait 1
 expect baseStoredIncome $rate
 END
+
+# An hour in the background earns an hour of income, not a step more.
+new_player "$first"
+save BaseBuildingSaveData '{"currentBase":{"ID":1},"nextRewardTime":"2026-01-05T12:01:00"}'
+play --now 2026-01-05T12:00:00 <<END
+wait 5
+background
+wait 3600
+foreground
+wait 3
+expect baseStoredIncome $((60 * rate))
+END
