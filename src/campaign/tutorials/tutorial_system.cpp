@@ -82,11 +82,13 @@ void TutorialSystem::OnHideUpgradePage() {
     HidePointer();
 }
 
-Routine TutorialSystem::Guide(Ref<ui::Page> page, Ref<Object> target, std::function<bool()> isDone) {
+Routine TutorialSystem::Guide(Ref<ui::Page> page, std::function<Object*()> target, std::function<bool()> isDone) {
     if (!IsOpen(page)) co_return;
     page->View().onHide.Listen(this, &TutorialSystem::OnHideUpgradePage);
-    while (IsOpen(page) && target && !isDone()) {
-        PanelManager::Get<PointerView>()->Point(*target);
+    while (IsOpen(page) && !isDone()) {
+        Object* place = target();
+        if (!place) break;
+        PanelManager::Get<PointerView>()->Point(*place);
         co_await NextFrame();
     }
     if (page) page->View().onHide.Remove(this);
@@ -94,19 +96,23 @@ Routine TutorialSystem::Guide(Ref<ui::Page> page, Ref<Object> target, std::funct
 
 Routine TutorialSystem::LeadToPlayButton() {
     const Ref<NavigationBarView> bar = PanelManager::Get<NavigationBarView>();
-    co_await Guide(bar, bar->missionItemPointTarget, [] { return IsOpen(PanelManager::Find<MissionPage>()); });
-    if (auto* page = PanelManager::Find<MissionPage>()) {
-        co_await Guide(page, page->playButtonPointTarget, [] { return false; });
+    co_await Guide(
+        bar, [bar] { return bar ? bar->missionItemPointTarget.Get() : nullptr; },
+        [] { return IsOpen(PanelManager::Find<MissionPage>()); });
+    if (const Ref<MissionPage> page = PanelManager::Find<MissionPage>()) {
+        co_await Guide(
+            page, [page] { return page ? page->playButtonPointTarget.Get() : nullptr; }, [] { return false; });
     }
 }
 
 template <class UpgradePage>
-Routine TutorialSystem::LeadToUpgrade(NavigationBarView::Tab tab, std::function<bool()> isUpgraded) {
+Routine TutorialSystem::LeadToUpgrade(NavigationBarView::Tab tab, std::function<Object*(UpgradePage&)> target,
+                                      std::function<bool()> isUpgraded) {
     PanelManager::Get<NavigationBarView>()->Show(tab);
     const Ref<UpgradePage> page = PanelManager::Find<UpgradePage>();
     if (!IsOpen(page)) co_return;
     co_await IntroducePointer();
-    if (page) co_await Guide(page, page->upgradePointTarget, isUpgraded);
+    co_await Guide(page, [page, target] { return page ? target(*page) : nullptr; }, isUpgraded);
     if (isUpgraded()) co_await LeadToPlayButton();
 }
 
@@ -124,19 +130,32 @@ Routine TutorialSystem::ShowWeaponSwitchTutorial() {
     const auto isSelected = [page, key] {
         return IsOpen(page) && page->CurrentTab && page->CurrentTab->SelectedWeaponKey == key;
     };
-    if (page) co_await Guide(page, page->GetItemView(key), isSelected);
+    // A player who strays to another tab or weapon is led back to the new one, not to what lies where it was.
+    const auto toWeapon = [page, key, type] { return page ? page->WayTo(type, key) : nullptr; };
+    co_await Guide(page, toWeapon, isSelected);
     if (!isSelected()) co_return;
-    co_await Guide(page, &page->CurrentTab->equipButton->GetObject(),
-                   [this, key, type] { return weaponSystem->EquippedKey(type).Get() == key; });
+    co_await Guide(
+        page, [=] { return isSelected() ? &page->CurrentTab->equipButton->GetObject() : toWeapon(); },
+        [this, key, type] { return weaponSystem->EquippedKey(type).Get() == key; });
     co_await LeadToPlayButton();
 }
 
 Routine TutorialSystem::ShowWeaponUpgradeTutorial() {
-    co_await LeadToUpgrade<armory::ArmoryPage>(NavigationBarView::Tab::Weapon, [this] { return HasUpgradedWeapon(); });
+    const auto target = [this](armory::ArmoryPage& page) -> Object* {
+        const std::string& key = weaponSystem->currentRifleKey->Get();
+        const bool isSelected = page.CurrentTab && page.CurrentTab->SelectedWeaponKey == key;
+        return isSelected ? page.upgradePointTarget.Get() : page.WayTo(weapons::WeaponType::Rifle, key);
+    };
+    co_await LeadToUpgrade<armory::ArmoryPage>(NavigationBarView::Tab::Weapon, target,
+                                               [this] { return HasUpgradedWeapon(); });
 }
 
 Routine TutorialSystem::ShowAgentUpgradeTutorial() {
-    co_await LeadToUpgrade<agent_page::SoldierPage>(NavigationBarView::Tab::Soldier,
+    const auto target = [this](agent_page::SoldierPage& page) -> Object* {
+        const std::string& key = soldierSystem->currentSoldierKey->Get();
+        return page.SelectedItemKey == key ? page.upgradePointTarget.Get() : page.GetItemView(key);
+    };
+    co_await LeadToUpgrade<agent_page::SoldierPage>(NavigationBarView::Tab::Soldier, target,
                                                     [this] { return HasUpgradedAgent(); });
 }
 

@@ -26,12 +26,15 @@ public:
     Routine ShowAgentUpgradeTutorial();
 
 private:
-    /// Keeps the pointer on `target`, also while that scrolls, until the page is left or the player has done it.
-    Routine Guide(Ref<ui::Page> page, Ref<Object> target, std::function<bool()> isDone);
+    /// Keeps the pointer on what `target` names, also while that scrolls or changes, until the page is left, the player
+    /// has done it, or there is nothing to point at.
+    Routine Guide(Ref<ui::Page> page, std::function<Object*()> target, std::function<bool()> isDone);
     /// Takes the pointer away even when the walk was cut off, as it is by the start of a mission.
     void OnHideUpgradePage();
+    /// `target` names the upgrade button while the item to upgrade is selected, and the way back to it otherwise.
     template <class UpgradePage>
-    Routine LeadToUpgrade(ui::NavigationBarView::Tab tab, std::function<bool()> isUpgraded);
+    Routine LeadToUpgrade(ui::NavigationBarView::Tab tab, std::function<Object*(UpgradePage&)> target,
+                          std::function<bool()> isUpgraded);
     Routine LeadToPlayButton();
     bool HasUpgradedWeapon() const;
     bool HasUpgradedAgent() const;

@@ -89,6 +89,12 @@ void SoldierPage::CreateItems() {
     }
 }
 
+Object* SoldierPage::GetItemView(std::string_view key) const {
+    const auto item =
+        std::ranges::find_if(AgentItems, [&](const SoldierUIItem* cell) { return cell && cell->Key() == key; });
+    return item == AgentItems.end() ? nullptr : &(*item)->GetObject();
+}
+
 void SoldierPage::ItemSelected(std::string key, bool statAnimation) {
     const agents::SoldierModel& model = soldierSystem->GetModel(key);
     if (key != SelectedItemKey || !IsVisible()) {

@@ -38,6 +38,8 @@ public:
     void Hide();
     void ItemSelected(std::string key, bool statAnimation);
     void Equip(std::string key);
+    /// The cell of that agent; null when there is none.
+    Object* GetItemView(std::string_view key) const;
 
     /// In the order of the catalogue; the list shows them in reverse.
     std::vector<Ref<SoldierUIItem>> AgentItems;

@@ -92,4 +92,11 @@ Object* ArmoryPage::GetItemView(std::string_view weaponKey) const {
     return CurrentTab ? CurrentTab->GetItemView(weaponKey) : nullptr;
 }
 
+Object* ArmoryPage::WayTo(weapons::WeaponType type, std::string_view weaponKey) const {
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= tabViews.size()) return nullptr;
+    if (CurrentTab && CurrentTab.Get() == tabViews[index].Get()) return GetItemView(weaponKey);
+    return tabButtonGroup->TabButton(static_cast<int>(index));
+}
+
 }  // namespace game::armory

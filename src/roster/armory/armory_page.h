@@ -36,6 +36,8 @@ public:
     void UpdateState();
     /// The cell of the open tab; null when there is none for that key.
     Object* GetItemView(std::string_view weaponKey) const;
+    /// Where a tap leads to that weapon: its cell while its type's tab is open, else the button of that tab.
+    Object* WayTo(weapons::WeaponType type, std::string_view weaponKey) const;
     /// Opens the store as a pop-up and ends when that is closed, with the open tab refreshed: whichever section it
     /// opens on, the player may take and equip a weapon there.
     Routine StoreProgress(store::StoreCategory category);

@@ -52,4 +52,9 @@ void TabButtonGroup::SetActiveTab(int index) {
     onSwitched.Raise(index);
 }
 
+Object* TabButtonGroup::TabButton(int index) const {
+    if (index < 0 || index >= std::ssize(_tabItems) || !_tabItems[static_cast<std::size_t>(index)]) return nullptr;
+    return &_tabItems[static_cast<std::size_t>(index)]->GetObject();
+}
+
 }  // namespace game::widgets

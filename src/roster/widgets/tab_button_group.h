@@ -30,6 +30,8 @@ public:
     void OnButtonClicked(int index);
     /// Does nothing for the active tab.
     void SetActiveTab(int index);
+    /// Null for an index that has no tab.
+    Object* TabButton(int index) const;
 
     /// Also raised for the default tab, in OnCreate.
     Signal<int> onSwitched;

@@ -74,3 +74,47 @@ until tappable MissionTab
 tap MissionTab
 until hidden PointerView 1
 END
+
+# A player who strays to another tab or item is pointed back to the one that the lesson is about, not at whatever now
+# lies where it was: a premium sniper's cell, a wrong weapon's dead upgrade button, another agent's price.
+at 3
+edit_saved weapon_data '.availableWeapons[].cardCount = 50'
+play <<END
+until page ArmoryPage
+until hidden LoadingPanel
+tap SniperTab
+tap-pointer
+tap thresher
+tap-pointer
+tap-pointer
+$back_to_the_front
+END
+expect_saved weapon_data '.availableWeapons[] | select(.key == "wren").level' 2
+
+at 3
+edit_saved weapon_data '.availableWeapons += [{"key":"terrier","level":1}]'
+play <<END
+set equipTutorial true
+until page ArmoryPage
+until hidden LoadingPanel
+tap SniperTab
+tap-pointer
+tap-pointer
+tap wren
+tap-pointer
+tap-pointer
+expect currentRifleKey terrier
+$back_to_the_front
+END
+
+at 6
+edit_saved agent_data '.availableAgentList[0].cardCount = 50'
+play <<END
+until page SoldierPage
+until hidden LoadingPanel
+tap commando
+tap-pointer
+tap-pointer
+$back_to_the_front
+END
+expect_saved agent_data '.availableAgentList[0].level' 2
