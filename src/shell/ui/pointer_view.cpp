@@ -15,8 +15,9 @@ constexpr float PulseSeconds = 0.5F;
 
 void PointerView::Point(const Object& clickPoint) {
     View().Show();
-    if (Distance(Vec2(_targetPosition), Vec2(clickPoint.Position())) < SamePlace) return;
+    if (_isOnTarget && Distance(Vec2(_targetPosition), Vec2(clickPoint.Position())) < SamePlace) return;
 
+    _isOnTarget = true;
     _targetPosition = clickPoint.Position();
     Object& finger = GetObject();
     KillTweens(&finger);
@@ -32,6 +33,7 @@ void PointerView::ShowOnCenter() {
 }
 
 void PointerView::Hide() {
+    _isOnTarget = false;
     View().Hide();
     GetObject().SetLocalRotation(NoRotation);
     KillTweens(&GetObject());

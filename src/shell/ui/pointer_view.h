@@ -13,6 +13,8 @@ public:
 
 private:
     Vec3 _targetPosition{0};
+    /// Cleared by `Hide`, which also takes the finger's turn and pulse away.
+    bool _isOnTarget = false;
 };
 
 }  // namespace game::ui

@@ -118,3 +118,25 @@ tap-pointer
 $back_to_the_front
 END
 expect_saved agent_data '.availableAgentList[0].level' 2
+
+# The finger hides while a pop-up lies over what it points at, which a tap there would not reach: the settings, or the
+# upgrade suggestion that the play button opens.
+at 9
+remote_config '{"B_LEAGUE_ENABLED":false}'
+edit_saved weapon_data '.availableWeapons[].cardCount = 50'
+play <<'END'
+advance-to-page ArmoryPage
+until hidden LoadingPanel
+tap-pointer
+tap-pointer
+until page MissionPage 1
+tap MissionPage.settingsButton
+until hidden PointerView 1
+tap ResumeButton
+until page PointerView 1
+tap-pointer
+until page UpgradeSuggestionPage 1
+until hidden PointerView 1
+tap UpgradeSuggestionPage/Popup/Frame/Body/SkipButton
+fight head until isPlaying true
+END
