@@ -73,7 +73,16 @@ void BulletTimeEffect::Describe(Fields& fields) {
 void BulletTimeEffect::OnCreate() {
     BecomeInstance();
     DisableCamera();
-    levelCreateEvent->Listen(this, &BulletTimeEffect::DisableCamera);
+    levelCreateEvent->Listen(this, [this] {
+        _isSlowing = false;
+        DisableCamera();
+    });
+}
+
+void BulletTimeEffect::LateUpdate() {
+    // The end of a pause, or of a blast's slow moment, puts the time scale back. Taken up again after the routines,
+    // the next frame is already slow: a single frame at the usual pace carries the bullet most of its way.
+    if (_isSlowing) TimeManager::SetTimeScale(BulletTimeScale);
 }
 
 void BulletTimeEffect::DisableCamera() {
@@ -126,6 +135,7 @@ Routine BulletTimeEffect::HandleBulletTime() {
     const Quat muzzleRotation = _gunConfig->muzzlePoint->Rotation();
     const Vec3 viewPoint = pointHandler->GetCameraPosition();
     TimeManager::SetTimeScale(BulletTimeScale);
+    _isSlowing = true;
     bulletTimeCamera->GetObject().SetPose(viewPoint, LookRotation(muzzle - viewPoint));
     bulletTimeCamera->SetEnabled(true);
     audio::SoundManager::PlaySoundEffect(SOUND_KEY("bullet_time"));
@@ -141,12 +151,11 @@ Routine BulletTimeEffect::HandleBulletTime() {
     tracer->Init(_hitPoint, bulletTimeDuration);
     const Ref<Object> slowBullet = DressForCloseUp(tracer->GetObject());
     while (tracer && tracer->FlyPercent() < 1 && isPlaying->Get()) {
-        // The end of a pause, or of a blast's slow moment, puts the time scale back.
-        TimeManager::SetTimeScale(BulletTimeScale);
         Escort(tracer->GetObject(), viewPoint - muzzle, tracer->FlyPercent());
         co_await NextFrame();
     }
     if (slowBullet) slowBullet->Destroy();
+    _isSlowing = false;
     TimeManager::ResetTime();
     isBulletTime->Set(false);
     DisableCamera();

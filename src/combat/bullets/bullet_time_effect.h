@@ -54,6 +54,7 @@ private:
 
     void OnCreate() override;
     void OnDestroy() override { isBulletTime->Set(false); }
+    void LateUpdate() override;
     /// The bullet passes through those in `counted`.
     std::optional<Kill> IsKill(const weapons::PlayerGunFireInfo& shot,
                                const std::vector<const enemies::EnemyController*>& counted) const;
@@ -79,6 +80,8 @@ private:
     IntEventChannel* levelCreateEvent = nullptr;
     Vec3 _hitPoint{0};
     Ref<weapons::GunConfig> _gunConfig;
+    /// From the start of the sequence until its bullet lands.
+    bool _isSlowing = false;
 };
 
 }  // namespace game::bullets

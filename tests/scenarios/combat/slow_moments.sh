@@ -35,7 +35,7 @@ until page ResultPanel
 expect-time-scale 1 1
 END
 
-# A pause that comes with the last shot holds, and the bullet then goes on slowly.
+# A pause that comes with the last shot holds, and the bullet then goes on slowly, from the first frame after it.
 encounter Sniper "$(at enemies/spawner 24 "$open_field")" <<'END'
 fight head until isBulletTime true
 wait 0.3
@@ -44,6 +44,10 @@ wait 5
 expect-time-scale 0 0
 expect currentKillCount 0
 tap PausePage.resumeButton
+wait 0.5
+expect isBulletTime true
+expect-time-scale 0.005 0.015
+expect-camera BulletTimeCamera
 until var currentKillCount 1 3
 END
 
