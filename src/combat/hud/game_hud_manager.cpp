@@ -32,6 +32,8 @@ void GameHudManager::Init() {
 }
 
 void GameHudManager::Show() {
+    // Continue after a pause in bullet time comes here too: the end of bullet time brings the frame back.
+    if (isBulletTime->Get()) return;
     View().Show();
     pauseButton->SetInteractable(true);
 }

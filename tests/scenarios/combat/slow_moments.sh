@@ -35,7 +35,8 @@ until page ResultPanel
 expect-time-scale 1 1
 END
 
-# A pause that comes with the last shot holds, and the bullet then goes on slowly, from the first frame after it.
+# A pause that comes with the last shot holds, and the bullet then goes on slowly, from the first frame after it,
+# with the HUD still out of the picture.
 encounter Sniper "$(at enemies/spawner 24 "$open_field")" <<'END'
 fight head until isBulletTime true
 wait 0.3
@@ -48,6 +49,7 @@ wait 0.5
 expect isBulletTime true
 expect-time-scale 0.005 0.015
 expect-camera BulletTimeCamera
+until hidden GameHudManager 0.1
 until var currentKillCount 1 3
 END
 
