@@ -15,6 +15,7 @@ public:
     void Describe(Fields& fields) override {
         fields.Shared("enemyKillWithBulletEvent", enemyKillWithBulletEvent);
         fields.Shared("isBulletTime", isBulletTime);
+        fields.Shared("isBulletTimeActivated", isBulletTimeActivated);
         fields.Shared("isSlowMotionOnKillActive", isSlowMotionOnKillActive);
         fields.Add("preDelayDuration", preDelayDuration);
         fields.Require("timeScaleSlowMotion", timeScaleSlowMotion);
@@ -38,7 +39,9 @@ private:
     static constexpr float FlashDuration = 0.05F;
 
     void OnBulletKill() {
-        if (!isSlowMotionOnKillActive->Get() || isBulletTime->Get() || _effect.IsRunning()) return;
+        // The shot that played in bullet time kills once its slow bullet has landed: it has had its slow moment.
+        const bool isFinishingShot = isBulletTime->Get() || isBulletTimeActivated->Get();
+        if (!isSlowMotionOnKillActive->Get() || isFinishingShot || _effect.IsRunning()) return;
         _effect = _host->StartRoutine(Effect());
     }
 
@@ -74,6 +77,8 @@ private:
 
     EventChannel* enemyKillWithBulletEvent = nullptr;
     BoolVariable* isBulletTime = nullptr;
+    /// Whether the latest shot of the player played in bullet time.
+    BoolVariable* isBulletTimeActivated = nullptr;
     BoolVariable* isSlowMotionOnKillActive = nullptr;
     float timeScaleSlowMotion = 1;
     /// Real seconds.

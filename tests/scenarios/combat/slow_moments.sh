@@ -3,7 +3,8 @@
 
 open_field='{"cover":"enemies/cover_open"}'
 
-# Only the level's last kill plays in bullet time; a pause in the slow motion of an earlier one holds.
+# Only the level's last kill plays in bullet time, and then no slow motion of its own; a pause in the slow motion of an
+# earlier one holds.
 encounter Sniper "$(at enemies/post 26), "'{ "template": "enemies/post", "position": [-4, 0, 22] }' <<'END'
 fight head until currentKillCount 1
 expect isBulletTime false
@@ -29,6 +30,7 @@ shot bullet_time_arrival.png
 expect currentKillCount 1
 until var currentKillCount 2 1
 wait 0.3
+expect-time-scale 1 1
 expect-camera BulletTimeEndCamera
 shot kill_camera.png
 until page ResultPanel
