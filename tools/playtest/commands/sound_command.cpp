@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include "platform/audio/audio_source.h"
 #include "platform/audio/sound.h"
 #include "platform/audio/synth/synthesiser.h"
+#include "platform/scene/scenes.h"
+#include "shell/audio/sound_controller.h"
 #include "tools/playtest/command.h"
 
 namespace playtest {
@@ -17,6 +20,15 @@ PLAYTEST_PREPARATION("sound", "KEY FILE [VARIANT]") {
         file.write(reinterpret_cast<const char*>(frame), sizeof frame);
     }
     if (!file.flush()) Fail("cannot write the file");
+}
+
+// What the sound manager is playing and not fading out, oldest first.
+PLAYTEST_COMMAND("sounds", "") {
+    std::vector<std::string> keys;
+    for (const game::audio::SoundController* sound : FindComponents<game::audio::SoundController>()) {
+        if (!sound->IsStopping() && sound->source && sound->source->IsPlaying()) keys.push_back(sound->Key());
+    }
+    ReportList(keys);
 }
 
 }  // namespace playtest
