@@ -37,6 +37,35 @@ TEST_F(ShellSoundTest, MusicSwitchedOffAndOnWithinTheFadePlaysOn) {
     EXPECT_FALSE(SoundManager::GetSound("ambience_beach"));
 }
 
+// A loop or the warning's tension, playing when its switch goes off, would otherwise go on under the pause page.
+TEST_F(ShellSoundTest, ASwitchTurnedOffSilencesWhatItCoversAndNothingElse) {
+    BoolVariable& isSoundOn = Shared<BoolVariable>("isSoundOn");
+    const auto playing = [](std::string_view key) {
+        const SoundController* sound = SoundManager::GetSound(key);
+        return sound && !sound->IsStopping();
+    };
+    struct Case {
+        BoolVariable* setting;
+        std::string_view silenced, kept;
+    };
+    for (const Case& test : {Case{&isMusicOn, "tension", "flame_loop"}, {&isSoundOn, "flame_loop", "tension"}}) {
+        SoundManager::PlayMusic("tension"sv);
+        SoundManager::PlaySoundEffect("flame_loop"sv);
+        SoundManager::Play("ambience_beach"sv, 1);
+        test.setting->Set(false);
+        RunSeconds(2);
+        EXPECT_FALSE(SoundManager::GetSound(test.silenced)) << test.silenced;
+        EXPECT_TRUE(playing(test.kept)) << test.kept;
+        EXPECT_TRUE(playing("ambience_beach")) << "played whatever the settings say";
+
+        test.setting->Set(true);
+        RunFrames(2);
+        EXPECT_FALSE(SoundManager::GetSound(test.silenced)) << "not started again";
+        for (const std::string_view key : {"tension"sv, "flame_loop"sv, "ambience_beach"sv}) SoundManager::Kill(key);
+        RunFrames(2);
+    }
+}
+
 TEST_F(ShellSoundTest, BulletTimeLowersTheMusicButNotTheAmbience) {
     music.PlayMenuMusic();
     music.PlayAmbienceSound("ambience_beach");

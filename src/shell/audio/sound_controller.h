@@ -11,6 +11,9 @@ namespace game::audio {
 /// One playing sound. It destroys its object when the sound is over or has faded to nothing; fades take real time.
 class SoundController final : public Component {
 public:
+    /// Which setting silences it.
+    enum class Kind { Effect, Music, Unswitched };
+
     void Play(std::string key, Callback<SoundController*> onFinished, float pitch);
     /// Fades out.
     void Stop() { _volumeTarget = 0; }
@@ -26,6 +29,7 @@ public:
     float GetCurrentTime() const;
 
     Ref<AudioSource> source;
+    Kind kind = Kind::Unswitched;
 
 private:
     void Update() override;

@@ -11,12 +11,30 @@ namespace {
 constexpr int MaxVariantDraws = 5;
 constexpr std::string_view ClickSound = SOUND_KEY("ui_click");
 constexpr std::string_view ErrorSound = SOUND_KEY("ui_error");
+
+SoundController* Mark(SoundController* sound, SoundController::Kind kind) {
+    if (sound) sound->kind = kind;
+    return sound;
+}
+
+void FadeOutAll(const Ref<Object>& parent, SoundController::Kind kind) {
+    if (!parent) return;
+    for (SoundController* sound : parent->GetAllInChildren<SoundController>()) {
+        if (sound->kind == kind) sound->Stop();
+    }
+}
 }  // namespace
 
 SoundManager::SoundManager(BoolVariable& isMusicOn, BoolVariable& isSoundEffectsOn)
     : _isMusicOn(&isMusicOn), _isSoundEffectsOn(&isSoundEffectsOn), _soundParent(Object::Create("SoundParent")) {
     _soundParent->KeepAcrossScenes();
     Use<Interface>().onAnyClick.Listen(this, [this](const Button* button) { _isClickUnheard = !button->silent; });
+    isMusicOn.OnChanged.Listen(this, [this](bool isOn) {
+        if (!isOn) FadeOutAll(_soundParent, SoundController::Kind::Music);
+    });
+    isSoundEffectsOn.OnChanged.Listen(this, [this](bool isOn) {
+        if (!isOn) FadeOutAll(_soundParent, SoundController::Kind::Effect);
+    });
 }
 
 void SoundManager::Run(Phase phase) {
@@ -26,7 +44,8 @@ void SoundManager::Run(Phase phase) {
 SoundController* SoundManager::PlaySoundEffect(std::string_view key, float pitch, Finished onFinished) {
     auto* manager = FindModule<SoundManager>();
     if (manager && (key == ClickSound || key == ErrorSound)) manager->_isClickUnheard = false;
-    return manager && manager->_isSoundEffectsOn->Get() ? Play(key, pitch, std::move(onFinished)) : nullptr;
+    if (!manager || !manager->_isSoundEffectsOn->Get()) return nullptr;
+    return Mark(Play(key, pitch, std::move(onFinished)), SoundController::Kind::Effect);
 }
 
 SoundController* SoundManager::PlayMusic(std::string_view key) {
@@ -35,7 +54,8 @@ SoundController* SoundManager::PlayMusic(std::string_view key) {
 
 SoundController* SoundManager::PlayMusic(std::string_view key, float pitch, Finished onFinished) {
     const auto* manager = FindModule<SoundManager>();
-    return manager && manager->_isMusicOn->Get() ? Play(key, pitch, std::move(onFinished)) : nullptr;
+    if (!manager || !manager->_isMusicOn->Get()) return nullptr;
+    return Mark(Play(key, pitch, std::move(onFinished)), SoundController::Kind::Music);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved

@@ -12,6 +12,7 @@ class SoundController;
 /// Plays sounds by key (content/sounds/, content/music/). They outlive scenes. An unknown key, a setting that is off or
 /// a world without the manager plays nothing. The play calls give the new sound, or null.
 /// A button whose handlers play neither "ui_click" nor "ui_error" gets its click from here, unless it is `silent`.
+/// Switching a setting off fades out what it covers that is playing, such as a loop or the warning's tension.
 class SoundManager final : public Module {
 public:
     using Finished = Callback<SoundController*>;
