@@ -5,6 +5,7 @@
 #include "platform/ui/draw/painter.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/text/markup.h"
+#include "platform/ui/text/text_style.h"
 
 namespace platform {
 
@@ -42,7 +43,8 @@ void TextField::Update() {
         if (typed.code == Pointer::Enter) SetEditing(false);
         if (!_isEditing) break;
         if (typed.code == Pointer::Backspace && !letters.empty()) letters.pop_back();
-        if (typed.code >= ' ' && std::ssize(letters) < _maxLength) letters.push_back(typed);
+        // A letter that no face has would stand as a box wherever the text is shown, as a player's name is.
+        if (typed.code >= ' ' && IsDrawable(typed.code) && std::ssize(letters) < _maxLength) letters.push_back(typed);
     }
     std::string text;
     for (const Letter& letter : letters) text += EncodeUtf8(letter.code);

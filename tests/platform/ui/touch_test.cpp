@@ -118,6 +118,10 @@ TEST_F(TouchTest, SliderAndFieldFollowThePlayer) {
     Use<Pointer>().Type("é\b<b>ßxyz");
     RunFrames();
     EXPECT_EQ(The<Text>("TextField/Label").PlainText(), "<b>ßx");
+    // What no face draws is refused: it would stand as an empty box on the badge and in the league.
+    Use<Pointer>().Type("\b\b\b\b\bZoë 日本\U0001F642Ω");
+    RunFrames();
+    EXPECT_EQ(The<Text>("TextField/Label").PlainText(), "Zoë Ω");
 
     Tap(The("Handle").WorldCenter());
     EXPECT_FALSE(Use<Pointer>().wantsKeyboard);

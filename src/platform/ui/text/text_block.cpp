@@ -42,7 +42,7 @@ void PaintGlyph(Painter& painter, const TextBlock::Glyph& glyph, Vec2 pen, float
 TextBlock::TextBlock(std::string_view text, bool isRich, const TextStyle& textStyle) : style(textStyle) {
     for (Letter letter : ParseLetters(text, isRich)) {
         const Font* font = style.font;
-        if (letter.isBold || (letter.code > ' ' && !font->Has(letter.code))) font = &FindFont("bold");
+        if (letter.isBold || (letter.code > ' ' && !font->Has(letter.code))) font = &FindFont(FallbackFont);
         const char32_t measured = IsUnbreakableSpace(letter.code) ? ' ' : letter.code;
         float advance = letter.icon ? IconAdvance : 0;
         if (measured >= ' ') advance = font->Advance(measured) + style.letterSpacing;

@@ -26,6 +26,10 @@ const Font& FindFont(std::string_view name) {
     }
 }
 
+bool IsDrawable(char32_t letter) {
+    return FindFont(FallbackFont).Has(letter);
+}
+
 TextStyle TextStyle::Named(std::string_view name) {
     auto& styles = Use<Typography>().styles;
     if (const auto known = styles.find(name); known != styles.end()) return known->second;

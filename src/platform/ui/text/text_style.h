@@ -32,4 +32,9 @@ struct TextStyle {
 /// By its name in content/text_styles.json. Throws ContentError when there is none.
 const Font& FindFont(std::string_view name);
 
+/// The face of content/text_styles.json that draws a letter which a text's own face lacks.
+inline constexpr std::string_view FallbackFont = "bold";
+/// Whether every text draws the letter, rather than an empty box: each has the fallback face behind its own.
+bool IsDrawable(char32_t letter);
+
 }  // namespace platform
