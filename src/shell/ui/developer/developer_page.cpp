@@ -97,6 +97,13 @@ void DeveloperPage::NextWeaponReward() {
     weaponSystem.WeaponUnlockProgression(key);
     unlockPage->Show(key);
     if (auto* page = PanelManager::Find<armory::ArmoryPage>()) page->UpdateState();
+    StartRoutine(StepAsideFor(&unlockPage->View()));
+}
+
+Routine DeveloperPage::StepAsideFor(Ref<PanelView> page) {
+    View().Hide(false);
+    co_await UntilHidden(page.Get());
+    View().Show();
 }
 
 void DeveloperPage::UpdateCurrencyView() {

@@ -23,6 +23,8 @@ private:
     void ClearAllCurrency();
     void UnlockAllWeapons();
     void NextWeaponReward();
+    /// Every other page lies beneath this one, so it makes way while that page is up.
+    Routine StepAsideFor(Ref<PanelView> page);
     void UpdateCurrencyView();
     /// Stays within the unique chapters.
     void MoveLevelIndex(int missions);
