@@ -100,9 +100,15 @@ void PackProductItem::Init(const CurrencyPacketData& data, ui::ObjectFlow* flow)
     _data = data;
     _flow = flow;
     GetObject().SetName(data.productKey);
-    amountLabel->SetText(FormatText("{0:n0}", data.amount));
+    WriteAmount();
+    // The group separator is part of the language.
+    Use<Localization>().OnLanguageChanged.Listen(this, &PackProductItem::WriteAmount);
     iconImage->sprite = data.icon;
     Get<Button>()->onClick.Listen(this, &PackProductItem::Take);
+}
+
+void PackProductItem::WriteAmount() {
+    amountLabel->SetText(FormatText("{0:n0}", _data.amount));
 }
 
 void PackProductItem::Take() {

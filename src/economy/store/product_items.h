@@ -82,6 +82,7 @@ protected:
     explicit PackProductItem(CurrencyType type) : _type(type) {}
 
 private:
+    void WriteAmount();
     void Take();
 
     StoreSystem* storeSystem = nullptr;
