@@ -10,6 +10,11 @@ at() {
     remote_config '{"B_UPGRADE_SUGGESTION_ENABLED":false,"B_LEAGUE_ENABLED":false}'
     play <<<'until page MissionPage'
 }
+# given_a_new_rifle: the same at mission 3, with a new rifle owned, so that the equip lesson can lead to it.
+given_a_new_rifle() {
+    at 3
+    edit_saved weapon_data '.availableWeapons += [{"key":"terrier","level":1}]'
+}
 readonly back_to_the_front='tap-pointer
 until page MissionPage 1
 tap-pointer
@@ -37,8 +42,7 @@ $back_to_the_front
 END
 expect_saved agent_data '.availableAgentList[0].level' 2
 
-at 3
-edit_saved weapon_data '.availableWeapons += [{"key":"terrier","level":1}]'
+given_a_new_rifle
 play <<END
 set equipTutorial true
 until page ArmoryPage
@@ -50,8 +54,7 @@ $back_to_the_front
 END
 
 # After a win the start of the next mission cuts the lesson off, and still the pointer goes.
-at 3
-edit_saved weapon_data '.availableWeapons += [{"key":"terrier","level":1}]'
+given_a_new_rifle
 play <<END
 level-pop-ups
 advance-to MissionPage.playButton
@@ -91,8 +94,7 @@ $back_to_the_front
 END
 expect_saved weapon_data '.availableWeapons[] | select(.key == "wren").level' 2
 
-at 3
-edit_saved weapon_data '.availableWeapons += [{"key":"terrier","level":1}]'
+given_a_new_rifle
 play <<END
 set equipTutorial true
 until page ArmoryPage
