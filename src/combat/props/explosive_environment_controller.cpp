@@ -33,6 +33,9 @@ void ExplosiveEnvironmentController::Describe(Fields& fields) {
 
 void ExplosiveEnvironmentController::OnStart() {
     Get<hits::DamageReceiver>()->OnBulletHit.Listen(this, &ExplosiveEnvironmentController::OnHit);
+    health->OnChanged.Listen(this, [this](int value) {
+        if (value <= 0) PutOut();
+    });
     _baseHealth = health->Get();
 }
 
@@ -61,6 +64,12 @@ void ExplosiveEnvironmentController::Explode() {
     }
     StartRoutine(Settle(std::move(bodies)));
     for (Model* model : GetAllInChildren<Model>()) model->tint = explosiveColor;
+}
+
+void ExplosiveEnvironmentController::PutOut() {
+    health->OnChanged.Remove(this);
+    fireParticle->Stop();
+    for (Collider* collider : GetAllInChildren<Collider>()) collider->GetObject().SetTag("Untagged");
 }
 
 Routine ExplosiveEnvironmentController::Settle(std::vector<Ref<RigidBody>> bodies) {

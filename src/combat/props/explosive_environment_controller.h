@@ -17,6 +17,8 @@ class ExplosionTrigger;
 
 /// A car or the like that catches fire under bullets and then blows up. Nothing but a bullet sets it off.
 /// The wreck may land anywhere and nothing can move it, so it stops neither the player's shots nor anybody's walk.
+/// Dead by any harm, it is a wreck: its fire goes out and nothing takes it for a target any more, though one that a
+/// blast or gas has killed stays whole where it stood.
 class ExplosiveEnvironmentController final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -25,6 +27,7 @@ private:
     void OnStart() override;
     void OnHit(const hits::HitInfo& hit);
     void Explode();
+    void PutOut();
     Routine Settle(std::vector<Ref<RigidBody>> bodies);
 
     /// The share of its health at which it burns.

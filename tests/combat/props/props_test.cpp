@@ -99,6 +99,25 @@ TEST_F(PropsTest, ACarBurnsThenExplodesAndSettlesButOnlyUnderBullets) {
     EXPECT_LT(Distance(path->corners.back(), ground), 0.3F) << "an enemy still reaches a cover under the wreck";
 }
 
+TEST_F(PropsTest, ACarThatABlastKillsStaysWholeButGoesOutAndIsNoTarget) {
+    const int& explosions = Count("explosionEvent");
+    Object* car = Place("props/car", {0, 0, 20});
+    Object* barrel = Place("props/explosive_barrel", {2.5F, 0, 20});
+    const auto& fire = *car->Find("Fire")->Get<ParticleEmitter>();
+    RunFrames();
+    Shoot(car, 100);
+    ASSERT_TRUE(fire.IsPlaying());
+    Shoot(barrel, 30);
+    RunSeconds(4);
+    EXPECT_LE(Health(car), 0);
+    EXPECT_EQ(explosions, 1) << "only the barrel's";
+    EXPECT_FALSE(fire.IsPlaying());
+    EXPECT_LT(Distance(car->Position(), {0, 0, 20}), 0.01F);
+    for (const Collider* part : car->GetAllInChildren<Collider>()) EXPECT_EQ(part->GetObject().Tag(), "Untagged");
+    EXPECT_TRUE(Use<Physics>().Raycast({0, 0.5F, 10}, WorldForward, 20, LayerMask::Of({"Prop"})))
+        << "yet it still stands";
+}
+
 TEST_F(PropsTest, GasPoisonsTheUnmaskedOnceAPassUntilTheBarrelIsEmpty) {
     Object* barrel = Place("props/toxic_barrel", {0, 0, 20});
     const Object *victim = Spawn({3, 0, 20}), *masked = Spawn({-3, 0, 20}, R"({ "kind": "enemies/gasmask_enemy" })");
