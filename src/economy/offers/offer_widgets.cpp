@@ -58,19 +58,8 @@ void OfferBundlePanel::Show(const OfferData& offerData) {
         chestImage->sprite = chest->iconLocked;
         chestNameText->SetKey(chest->key);
     }
-    _money = offerData.money;
-    _gold = offerData.gold;
-    WriteAmounts();
-}
-
-// The group separator is part of the language.
-void OfferBundlePanel::OnCreate() {
-    Use<Localization>().OnLanguageChanged.Listen(this, &OfferBundlePanel::WriteAmounts);
-}
-
-void OfferBundlePanel::WriteAmounts() {
-    moneyText->SetText(FormatText("{0:n0}", _money));
-    goldText->SetText(FormatText("{0:n0}", _gold));
+    moneyText->SetNumber(offerData.money);
+    goldText->SetNumber(offerData.gold);
 }
 
 void OfferItem::Describe(Fields& fields) {

@@ -40,12 +40,8 @@ public:
     void Show(const OfferData& offerData);
 
 private:
-    void OnCreate() override;
-    void WriteAmounts();
-
     Ref<Image> offerImage, chestImage;
     Ref<Text> offerItemNameText, chestNameText, moneyText, goldText;
-    int _money = 0, _gold = 0;
 };
 
 /// The body of an offer page.

@@ -100,15 +100,9 @@ void PackProductItem::Init(const CurrencyPacketData& data, ui::ObjectFlow* flow)
     _data = data;
     _flow = flow;
     GetObject().SetName(data.productKey);
-    WriteAmount();
-    // The group separator is part of the language.
-    Use<Localization>().OnLanguageChanged.Listen(this, &PackProductItem::WriteAmount);
+    amountLabel->SetNumber(data.amount);
     iconImage->sprite = data.icon;
     Get<Button>()->onClick.Listen(this, &PackProductItem::Take);
-}
-
-void PackProductItem::WriteAmount() {
-    amountLabel->SetText(FormatText("{0:n0}", _data.amount));
 }
 
 void PackProductItem::Take() {

@@ -82,7 +82,6 @@ protected:
     explicit PackProductItem(CurrencyType type) : _type(type) {}
 
 private:
-    void WriteAmount();
     void Take();
 
     StoreSystem* storeSystem = nullptr;

@@ -39,9 +39,9 @@ void Text::Describe(Fields& fields) {
 }
 
 const std::string& Text::GetText() const {
-    if (!_key.empty() && _language != Use<Localization>().CurrentLanguage()) {
+    if ((!_key.empty() || _number) && _language != Use<Localization>().CurrentLanguage()) {
         _language = Use<Localization>().CurrentLanguage();
-        _text = Use<Localization>().Text(_key);
+        _text = _number ? FormatText("{0:n0}", *_number) : Use<Localization>().Text(_key);
         _block.reset();
     }
     return _text;
@@ -49,6 +49,7 @@ const std::string& Text::GetText() const {
 
 void Text::SetText(std::string text) {
     _key.clear();
+    _number.reset();
     if (text == _text) return;
     _text = std::move(text);
     _block.reset();
@@ -57,6 +58,13 @@ void Text::SetText(std::string text) {
 void Text::SetKey(std::string_view key) {
     SetText({});
     _key = key;
+    _language.clear();
+}
+
+void Text::SetNumber(std::int64_t number) {
+    if (_number == number) return;
+    SetText({});
+    _number = number;
     _language.clear();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/code_keys.h"
@@ -31,6 +33,8 @@ public:
     /// Shows the translation, and follows changes of the language. A key written here goes through TEXT_KEY.
     void SetKey(std::string_view key);
     void SetKey(const char* key) = delete;
+    /// Shows a whole number with the language's group separator, and follows changes of the language.
+    void SetNumber(std::int64_t number);
     /// Without its tags.
     std::string PlainText() const;
 
@@ -59,6 +63,7 @@ private:
     float _widthLimit = std::numeric_limits<float>::max(), _maxWidth = ScreenSize.x;
     bool _wraps = true, _isRich = true;
     std::string _key;
+    std::optional<std::int64_t> _number;
     mutable std::string _text, _language;
     mutable std::unique_ptr<TextBlock> _block;
 };

@@ -17,9 +17,6 @@ void CurrencyViewItem::Describe(Fields& fields) {
 
 void CurrencyViewItem::Init() {
     Fill(true);
-    // The group separator is part of the language.
-    Use<Localization>().OnLanguageChanged.Remove(this);
-    Use<Localization>().OnLanguageChanged.Listen(this, [this] { ShowValue(_shownValue); });
 }
 
 void CurrencyViewItem::Fill(bool isInstant, float duration, float fillDelay) {
@@ -43,8 +40,7 @@ void CurrencyViewItem::Count(int value) {
 }
 
 void CurrencyViewItem::ShowValue(int value) {
-    _shownValue = value;
-    currencyValueText->SetText(FormatText("{0:n0}", value));
+    currencyValueText->SetNumber(value);
 }
 
 }  // namespace game::ui

@@ -35,7 +35,6 @@ private:
 
     Tween _tween;
     int _lastCurrencyValue = 0;
-    int _shownValue = 0;
     double _lastSoundTime = 0;
 };
 
