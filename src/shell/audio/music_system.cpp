@@ -51,10 +51,14 @@ void MusicSystem::StopAmbienceSound() {
     _ambienceKey.clear();
 }
 
+// Switched off, the sound manager fades out every music, the ambience among them.
 void MusicSystem::OnMusicSettingChanged(bool isOn) {
-    if (isOn) return isPlaying->Get() ? StartAmbience() : PlayMenuMusic();
-    if (_ambianceSound) _ambianceSound->Stop();
-    if (_lastPlayedMusic) _lastPlayedMusic->Stop();
+    if (!isOn) return;
+    if (isPlaying->Get()) {
+        StartAmbience();
+    } else {
+        PlayMenuMusic();
+    }
 }
 
 void MusicSystem::OnBulletTimeChanged(bool isRunning) {
