@@ -163,10 +163,8 @@ Routine SoldierPage::VisitOffer() {
 
 Routine SoldierPage::FocusEquippedAgent() {
     co_await NextFrame();
-    for (const Ref<SoldierUIItem>& item : AgentItems) {
-        if (item->Key() != SelectedItemKey) continue;
-        co_await widgets::ScrollViewFocusFunctions::FocusOnItemCoroutine(*agentScroll, item->GetObject(), FocusSpeed);
-        co_return;
+    if (Object* cell = GetItemView(SelectedItemKey)) {
+        co_await widgets::ScrollViewFocusFunctions::FocusOnItemCoroutine(*agentScroll, *cell, FocusSpeed);
     }
 }
 
