@@ -57,11 +57,8 @@ void ExplosiveEnvironmentController::Explode() {
         bodies.emplace_back(body);
     }
     explosionTrigger->Explosion();
-    fireParticle->Stop();
-    for (Collider* collider : GetAllInChildren<Collider>()) {
-        collider->GetObject().SetTag("Untagged");
-        collider->GetObject().SetLayer(LayerNamed("Debris"));
-    }
+    PutOut();
+    for (Collider* collider : GetAllInChildren<Collider>()) collider->GetObject().SetLayer(LayerNamed("Debris"));
     StartRoutine(Settle(std::move(bodies)));
     for (Model* model : GetAllInChildren<Model>()) model->tint = explosiveColor;
 }
