@@ -49,6 +49,20 @@ kill
 END
 expect_saved player_data '[.money, .gold]' '[100000,10000]'
 
+# Opened from the settings, the cheats' Next weapon plays its page in front of the settings too: nothing beneath can
+# be tapped meanwhile.
+covered=$(play <<END | grep '^\['
+$open_settings
+$(printf 'tap Signature\n%.0s' {1..10})
+until page DeveloperPage 1
+tap DeveloperPage.nextWeaponRewardButton
+until page WeaponUnlockPage 1
+wait 0.5
+buttons
+END
+)
+expect_equal "what can be tapped beside the unlock page" "$covered" '[]'
+
 # Declining in the privacy dialog stops the log.
 play <<END
 $open_settings

@@ -1,5 +1,8 @@
 #include "shell/ui/developer/developer_page.h"
 
+#include <optional>
+#include <utility>
+
 #include "campaign/levels/level_controller.h"
 #include "combat/weapons/weapon_system.h"
 #include "platform/services/localization.h"
@@ -101,8 +104,11 @@ void DeveloperPage::NextWeaponReward() {
 }
 
 Routine DeveloperPage::StepAsideFor(Ref<PanelView> page) {
+    // The settings, from which the cheats are opened, lie above it too: it is lifted to the cheats' place meanwhile.
+    const std::optional<int> order = std::exchange(Rect::Of(page->GetObject()).order, Rect::Of(GetObject()).order);
     View().Hide(false);
     co_await UntilHidden(page.Get());
+    if (page) Rect::Of(page->GetObject()).order = order;
     View().Show();
 }
 

@@ -23,7 +23,7 @@ private:
     void ClearAllCurrency();
     void UnlockAllWeapons();
     void NextWeaponReward();
-    /// Every other page lies beneath this one, so it makes way while that page is up.
+    /// Every other page lies beneath this one and the settings, so it makes way while that page is up, lifted in front.
     Routine StepAsideFor(Ref<PanelView> page);
     void UpdateCurrencyView();
     /// Stays within the unique chapters.
