@@ -30,7 +30,14 @@ Node Content::Read(std::string_view path) {
     auto found = _parsed.find(path);
     if (found == _parsed.end()) {
         const std::string file = fmt::format("{}.json", path);
-        if (!Has(path)) throw ContentError(file + ": no such file");
+        if (!Has(path)) {
+            // A program copied away from its content should say where it looked.
+            std::error_code ignored;
+            if (!fs::is_directory(_folder, ignored))
+                throw ContentError(fmt::format("{}: no such file, and no content folder at {}", file,
+                                               _folder.lexically_normal().string()));
+            throw ContentError(file + ": no such file");
+        }
         std::ostringstream text;
         text << std::ifstream(Locate(file)).rdbuf();
         found = _parsed.emplace(path, ParsedText(text.view(), file, true)).first;

@@ -16,3 +16,9 @@ done
 kill -TERM $game
 wait $game
 expect_saved progression_data .currentMissionIndex 0
+
+# Copied away from its content, it says where it looked.
+mkdir "$scratch/lone"
+cp "$scratch/usr/bin/hedgerow" "$scratch/lone/"
+expect_exit 1 env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$scratch/lone/hedgerow" --data "$data"
+expect_error "no content folder at $scratch/share/hedgerow"
