@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/collider.h"
+#include "shell/audio/sound_controller.h"
 #include "shell/audio/sound_manager.h"
 
 namespace game::enemies {
@@ -46,14 +47,15 @@ void FlamethrowerEnemyController::Reset() {
 
 void FlamethrowerEnemyController::Light() {
     if (!flameParticle->IsPlaying()) flameParticle->Play();
-    audio::SoundManager::PlaySoundEffect(FlameSound);
+    // A flame that ice left burning still has its sound.
+    if (!_roar || _roar->IsStopping()) _roar = audio::SoundManager::PlaySoundEffect(FlameSound);
     _isBurning = true;
 }
 
 void FlamethrowerEnemyController::PutOut() {
     if (!std::exchange(_isBurning, false)) return;
     flameParticle->Stop();
-    audio::SoundManager::StopSound(FlameSound);
+    if (_roar) _roar->Stop();
 }
 
 void FlamethrowerEnemyController::AimAtPlayer() {

@@ -7,6 +7,10 @@ class Collider;
 class ParticleEmitter;
 }  // namespace platform
 
+namespace game::audio {
+class SoundController;
+}
+
 namespace game::enemies {
 
 /// Sweeps a flame across the player, who burns for as long as he aims, at any range and whatever his exposure meter
@@ -38,6 +42,8 @@ private:
     /// Sweeps in one burst.
     float rotationSpeed = 1;
     bool _isBurning = false;
+    /// Only his own: another man's flame may still be burning.
+    Ref<audio::SoundController> _roar;
 };
 
 }  // namespace game::enemies

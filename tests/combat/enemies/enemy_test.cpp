@@ -8,6 +8,8 @@
 #include "combat/weapons/gun_config.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/scenes.h"
+#include "shell/audio/sound_controller.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/remote_config/enemy_difficulty_data.h"
 #include "tests/combat/battlefield_test.h"
@@ -248,6 +250,30 @@ TEST_F(EnemyTest, AFlameTankExplodesOnceAndPutsOutItsBearer) {
     EXPECT_EQ(explosions, 1);
     EXPECT_LE(Health(enemy), 0);
     EXPECT_FALSE(flame.IsPlaying());
+}
+
+TEST_F(EnemyTest, EachFlameKeepsItsOwnRoar) {
+    Install<audio::SoundManager>(Shared<BoolVariable>("isMusicOn"), Shared<BoolVariable>("isSoundOn"));
+    Object* first = Spawn({-2, 0, 12}, R"({ "kind": "enemies/flamethrower_enemy" })");
+    Object* second = Spawn({2, 0, 12}, R"({ "kind": "enemies/flamethrower_enemy" })");
+    const auto roars = [] {
+        return std::ranges::count_if(FindComponents<audio::SoundController>(), [](const auto* sound) {
+            return sound->Key() == "flame_loop" && !sound->IsStopping();
+        });
+    };
+    alarm.Set(true);
+    RunSeconds(2.2F);
+    ASSERT_TRUE(first->Find("Flame")->Get<ParticleEmitter>()->IsPlaying());
+    ASSERT_TRUE(second->Find("Flame")->Get<ParticleEmitter>()->IsPlaying());
+    EXPECT_EQ(roars(), 2);
+
+    Shoot(first, 100000);
+    RunSeconds(0.5F);
+    EXPECT_TRUE(second->Find("Flame")->Get<ParticleEmitter>()->IsPlaying());
+    EXPECT_EQ(roars(), 1) << "the other man's flame still burns";
+    Shoot(second, 100000);
+    RunSeconds(0.5F);
+    EXPECT_EQ(roars(), 0);
 }
 
 }  // namespace
