@@ -1,5 +1,6 @@
 #include "combat/enemies/detection_effect.h"
 
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/audio/sound_manager.h"
@@ -68,8 +69,10 @@ void DetectionEffect::OnFull() {
 }
 
 void DetectionEffect::StopTension() {
-    SoundManager::StopSound(TensionSound);
     _isTense = false;
+    // The cue is one for all: another man's gauge may still be filling.
+    const auto gauges = FindComponents<DetectionEffect>(true);
+    if (std::ranges::none_of(gauges, &DetectionEffect::_isTense)) SoundManager::StopSound(TensionSound);
 }
 
 }  // namespace game::enemies

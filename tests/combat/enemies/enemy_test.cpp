@@ -173,6 +173,26 @@ TEST_F(EnemyTest, WaitsForHisStepThenWalksToABodyAndRaisesTheAlarm) {
     EXPECT_FALSE(audio::SoundManager::GetSound("tension")) << "it would go on in the menu";
 }
 
+TEST_F(EnemyTest, TheTensionLastsWhileAnyGaugeFills) {
+    Install<audio::SoundManager>(Shared<BoolVariable>("isMusicOn"), Shared<BoolVariable>("isSoundOn"));
+    const auto tense = [] {
+        const auto* tension = audio::SoundManager::GetSound("tension");
+        return tension && !tension->IsStopping();
+    };
+    Object* watcher = Spawn({-2, 0, 12});
+    Object* bystander = Spawn({2, 0, 12});
+    watcher->GetInChildren<DetectionEffect>(true)->Show(30);
+    RunSeconds(1);
+    ASSERT_TRUE(tense());
+
+    Shoot(bystander, 1000);
+    RunSeconds(0.5F);
+    EXPECT_TRUE(tense()) << "the watcher's gauge still fills";
+    Shoot(watcher, 1000);
+    RunSeconds(0.5F);
+    EXPECT_FALSE(tense());
+}
+
 TEST_F(EnemyTest, ASuspicionThatRipensAfterTheLevelWasLeftRaisesNoAlarm) {
     Spawn({0, 0, 10})->Get<EnemyAIController>()->SetState(AIState::GoToCheck);
     Shared<BoolVariable>("isPlaying").Set(false);
