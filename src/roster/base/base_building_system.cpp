@@ -194,7 +194,25 @@ bool BaseBuildingSystem::IsStepDue() {
     return _nextRewardTime <= WallClock::Now();
 }
 
+void BaseBuildingSystem::CatchUpRewards() {
+    const int stored = currentReward->Get();
+    if (currentBaseData.ID <= 0 || stored == CurrentMaximumReward || !IsStepDue()) return;
+    const double late = (WallClock::Now() - _nextRewardTime).TotalMinutes();
+    double steps = std::floor(late / MinutesPerStep) + 1;
+    // The routine stands still once the storage is full, and cuts a stored amount above the cap down at its next step.
+    if (stored > CurrentMaximumReward)
+        steps = 1;
+    else if (CurrentGenerateAmount > 0)
+        steps = std::min(steps, std::ceil(static_cast<double>(CurrentMaximumReward - stored) / CurrentGenerateAmount));
+    const double reached = stored + steps * CurrentGenerateAmount;
+    currentReward->Set(TruncateToInt(std::min(reached, static_cast<double>(CurrentMaximumReward))));
+    _nextRewardTime = _nextRewardTime.AddMinutes(steps * MinutesPerStep);
+    OnRewardsUpdated.Raise();
+}
+
 void BaseBuildingSystem::CollectReward() {
+    // A tap just after the game comes back would otherwise pay a few steps and start the hours away anew.
+    CatchUpRewards();
     _nextRewardTime = WallClock::Now().AddMinutes(MinutesPerStep);
     moneyCurrency->Add(currentReward->Get());
     currentReward->Set(0);

@@ -64,7 +64,9 @@ public:
     /// Pours into the current base, taking no more than it still needs, and saves.
     void FillCurrentChild(int amount);
     int GetRewardAmount() const { return currentReward->Get(); }
-    /// Moves the stored income to the money, and saves.
+    /// Adds at once the steps that the income routine has not yet caught up, one a frame, since the game came back.
+    void CatchUpRewards();
+    /// Moves the stored income, with every step that is due, to the money, and saves.
     void CollectReward();
 
     IntVariable* baseBuildingCurrency = nullptr;

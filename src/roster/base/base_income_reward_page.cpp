@@ -58,6 +58,7 @@ void BaseIncomeRewardPage::CollectDoubleReward() {
 
 void BaseIncomeRewardPage::OnVideoEnded(bool isWatched) {
     if (!isWatched) return;
+    baseBuildingSystem->CatchUpRewards();
     money->Add(baseBuildingSystem->GetRewardAmount());
     CollectReward();
 }

@@ -114,3 +114,24 @@ foreground
 wait 3
 expect baseStoredIncome $((60 * rate))
 END
+
+# Collected as soon as the game comes back, the income holds every step of the time away, doubled or not.
+new_player "$first"
+save BaseBuildingSaveData '{"currentBase":{"ID":1},"nextRewardTime":"2026-01-05T12:01:00"}'
+away() { printf '%s\n' "clock +60" "wait 1" "tap BaseBuildingStorage.openRewardPanelButton" "until page BaseIncomeRewardPage" \
+                       background "wait $1" foreground; }
+play --now 2026-01-05T12:00:00 <<END
+$menu
+$open
+$(away 3600)
+tap BaseIncomeRewardPage.collectRewardButton
+expect money $((61 * rate))
+expect baseStoredIncome 0
+until hidden BaseIncomeRewardPage
+$(away 7200)
+tap BaseIncomeRewardPage.collectDoubleRewardButton
+until hidden BaseIncomeRewardPage
+expect money $((61 * rate + 2 * cap))
+kill
+END
+expect_saved BaseBuildingSaveData .rewardAmount 0
