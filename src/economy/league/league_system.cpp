@@ -228,6 +228,8 @@ Routine LeagueSystem::LeagueEndProgression() {
 }
 
 void LeagueSystem::EndSeason() {
+    // The rivals' games since the last ranking count, as they do for a season that ended while the game was closed.
+    CalculateBotScoreAndOrder();
     LastSeasonInfo = SeasonInfo{currentRankOrder->Get(), scoreVariable->Get(), currentLeagueID->Get()};
     HasLeagueReward = true;
     if (currentRankOrder->Get() <= LastPromotedRank && currentLeagueID->Get() < Count(leagues) - 1) {

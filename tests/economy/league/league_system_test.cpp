@@ -68,11 +68,16 @@ TEST_F(LeagueTest, PromotesTheFirstFiveUpToTheLastLeagueAndPaysOnce) {
     const std::tuple<int, int, int> cases[]{{0, 5, 1}, {0, 6, 0}, {4, 1, 4}};
     for (const auto& [before, rank, after] : cases) {
         league.currentLeagueID->Set(before);
-        league.currentRankOrder->Set(rank);
+        // The season's end ranks the rows again: rivals that play no more games keep the player at that rank.
+        for (int ahead = 0; RankData & row : league.RankList) {
+            row.botTargetGameCount = row.currentGameCount = 0;
+            row.score = row.IsSelf() ? 500 : ahead++ < rank - 1 ? 1000 : 0;
+        }
         league.SetLeagueFinish();
         RunSeconds(1.1F);
         EXPECT_EQ(league.currentLeagueID->Get(), after) << rank;
         EXPECT_EQ(league.LastSeasonInfo->leagueID, before);
+        EXPECT_EQ(league.LastSeasonInfo->rank, rank);
         EXPECT_TRUE(league.RankList.back().IsSelf());
         EXPECT_TRUE(league.ClaimLeagueReward(league.GetLeague(before)));
         EXPECT_FALSE(league.ClaimLeagueReward(league.GetLeague(before)));

@@ -113,6 +113,26 @@ expect currentLeagueID 1
 END
 expect_saved league_data '[.hasLeagueReward, .lastSeasonInfo]' "[false,$result]"
 
+# A season that ends while the game runs, or lies in the background, counts the rivals' games since the last ranking,
+# as one that ended while it was closed does. Each rival plays twelve games, all of them worth more than the player's
+# score, and has played none yet.
+edit_saved league_data '(.rankList[] |= if .id == 0 then .score = 300 else .score = 0 | .botTargetGameCount = 12
+                        | .currentGameCount = 0 end) | .leagueEndTime = "2026-02-03T20:00:00" | .hasLeagueReward = false'
+cp "$data/save.db" "$scratch/early.db"
+play --now 2026-02-01T20:30:00 <<'END'
+advance-to LeagueTab
+expect currentRankOrder 1
+background
+wait 172800
+foreground
+tap LeagueTab
+until page LeagueResultPage
+END
+expect_saved league_data '[.lastSeasonInfo.rank, .leagueID]' '[21,1]'
+cp "$scratch/early.db" "$data/save.db"
+play --now 2026-02-03T20:30:00 <<<'until page LeagueResultPage'
+expect_saved league_data '[.lastSeasonInfo.rank, .leagueID]' '[21,1]'
+
 save league_data '{"leagueID":99,"rankList":[{"id":3,"avatarID":-4}],"hasLeagueReward":true,"leagueEndTime":"2026-02-02T20:00:00"}'
 play --now 2026-02-01T12:00:00 <<<$'advance-to LeagueTab\ntap LeagueTab\nuntil page LeaguePage'
 expect_saved league_data '[.leagueID, .hasLeagueReward, [.rankList[] | [.id, .avatarID]]]' '[4,false,[[3,0],[0,0]]]'
