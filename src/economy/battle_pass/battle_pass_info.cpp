@@ -31,11 +31,18 @@ private:
             ui::PanelManager::Get<BattlePassPage>()->Show(false);
             audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         });
-        levelText->SetText(std::to_string(battlePassSystem->passLevel->Get()));
+        // A season that ends under the Mission tab begins the pass again at level 1.
+        battlePassSystem->OnSeasonCreated.Listen(this, [this] {
+            ShowLevel();
+            expBar->SetValue(battlePassSystem->LevelProgress());
+        });
+        ShowLevel();
         ShowCount(battlePassSystem->claimableTaskCount->Get());
     }
 
     void OnStart() override { expBar->SetValue(battlePassSystem->LevelProgress()); }
+
+    void ShowLevel() { levelText->SetText(std::to_string(battlePassSystem->passLevel->Get())); }
 
     void ShowCount(int count) {
         missionCompleteInfo->SetActive(count > 0);

@@ -122,6 +122,11 @@ edit_saved battle_pass_data '.passLevel = 5'
 play --now 2027-01-01T12:00:00 <<<'advance-to BattlePassButton'
 expect_saved battle_pass_data '[.seasonIndex, .passLevel]' '[1,1]'
 
+# One that ends under the Mission tab starts the tab's panel again at level 1.
+edit_saved battle_pass_data '.passLevel = 12'
+texts=$(play --now 2027-01-02T12:00:00 <<<$'advance-to BattlePassButton\nclock +1300000\nwait 1\ntexts' | tail -1)
+expect_equal "the panel's level" "$(jq -r '.[index("Battle pass") + 1]' <<<"$texts")" 1
+
 # A clock set back a year leaves the season no longer than a season.
 play --now 2027-01-02T12:00:00 <<END
 $enter
