@@ -146,7 +146,11 @@ Routine EnergySystem::Refill() {
             WallClock::AtMostAhead(nextGenerateTime, TimeSpan::FromSeconds(energyGenerateInterval->Get()));
         RemainingTime = nextGenerateTime - WallClock::Now();
         if (RemainingTime.TotalSeconds() >= PollSeconds) {
-            co_await RealSeconds(PollSeconds);
+            // A second, or less once the point is due: back from the background, a tap on Play must find it.
+            const double until = Time::PreciseRealNow() + PollSeconds;
+            co_await Until([this, until] {
+                return Time::PreciseRealNow() >= until || WallClock::Now().AddSeconds(PollSeconds) > nextGenerateTime;
+            });
             continue;
         }
         // Every point that is due at once: a save from long ago under a high limit would take millions of steps.

@@ -122,3 +122,15 @@ play --now 2026-01-10T12:00:00 <<'END'
 background
 END
 expect_equal "the reminders while short" "$(reminders)" '["2026-01-10T12:10"]'
+
+# Back from the background, as the reminder brings him, Play finds the points that came while he was away.
+save energy_data '{"currentEnergy":0,"nextGenerateTime":"2026-01-11T12:10:00"}'
+play --now 2026-01-11T12:00:00 <<'END'
+advance-to MissionPage.playButton
+background
+wait 7200
+foreground
+tap MissionPage.playButton
+until page LoadingPanel 2
+expect currentEnergy 9
+END
