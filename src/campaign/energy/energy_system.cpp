@@ -110,8 +110,10 @@ void EnergySystem::Init(Component& host) {
 }
 
 std::vector<DateTime> EnergySystem::ReminderTimes(notifications::Notice notice) const {
-    // The next point's time outlives the refill: once energy is full again, no point is coming.
-    if (notice != notifications::Notice::EnergyRestored || currentEnergy->Get() >= maxEnergy->Get()) return {};
+    // The next point's time outlives the refill: once energy is full again, no point is coming. Energy that limits
+    // nothing, switched off or bought without end, has nothing to remind of either.
+    if (notice != notifications::Notice::EnergyRestored || currentEnergy->Get() >= maxEnergy->Get() || !IsLimiting())
+        return {};
     return {nextGenerateTime};
 }
 

@@ -134,3 +134,12 @@ tap MissionPage.playButton
 until page LoadingPanel 2
 expect currentEnergy 9
 END
+
+# None either while energy limits nothing: bought without end, or switched off.
+save energy_data '{"currentEnergy":9,"hasInfinityEnergy":true,"nextGenerateTime":"2026-01-12T12:10:00"}'
+play --now 2026-01-12T12:00:00 <<<'background'
+expect_equal "the reminders with endless energy" "$(reminders)" '[]'
+save energy_data '{"currentEnergy":9,"nextGenerateTime":"2026-01-12T12:10:00"}'
+remote_config "$(jq -n --arg energy "$(config 10)" '{B_ENERGY_SYSTEM_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+play --now 2026-01-12T12:00:00 <<<'background'
+expect_equal "the reminders with energy off" "$(reminders)" '[]'
