@@ -125,6 +125,8 @@ void LoginManager::OnBackground() {
 void LoginManager::OnDestroy() {
     KillAllTweens();
     saveLoadManager->Save();
+    // Quitting leaves the game as going to the background does: what was set then may be gone by now.
+    notificationSystem->ScheduleAllNotifications();
 }
 
 }  // namespace game::boot

@@ -143,3 +143,19 @@ save energy_data '{"currentEnergy":9,"nextGenerateTime":"2026-01-12T12:10:00"}'
 remote_config "$(jq -n --arg energy "$(config 10)" '{B_ENERGY_SYSTEM_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
 play --now 2026-01-12T12:00:00 <<<'background'
 expect_equal "the reminders with energy off" "$(reminders)" '[]'
+
+# Quitting leaves the game as going to the background does: the reminder set then goes once energy is full again.
+remote_config "$(jq -n --arg energy "$(config 10)" \
+    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+save energy_data '{"currentEnergy":3,"nextGenerateTime":"2026-01-13T12:10:00"}'
+save player_data '{"gold":70}'
+play --now 2026-01-13T12:00:00 <<'END'
+advance-to MissionPage.playButton
+background
+foreground
+tap EnergyView.button
+until page EnergyStorePage
+tap EnergyStorePage.purchaseButton
+expect currentEnergy 23
+END
+expect_equal "the reminders after a quit when full" "$(reminders)" '[]'
