@@ -30,14 +30,20 @@ void ProfilePage::OnCreate() {
     nameInputField->onValueChanged.Listen(this,
                                           [this](const std::string& name) { leagueSystem->nameVariable->Set(name); });
     leagueSystem->avatarID->OnChanged.Listen(this, &ProfilePage::OnAvatarChanged);
+    // A season that ends under the page begins the next one at 0, perhaps in the next league.
+    leagueSystem->OnLeagueCompleted.Listen(this, &ProfilePage::ShowSeason);
 }
 
 void ProfilePage::Show() {
     View().Show();
-    leagueImage->sprite = leagueSystem->GetCurrentLeague().leagueIcon;
+    ShowSeason();
     nameInputField->SetText(leagueSystem->nameVariable->Get());
-    scoreText->SetText(std::to_string(leagueSystem->scoreVariable->Get()));
     OnAvatarChanged(leagueSystem->avatarID->Get());
+}
+
+void ProfilePage::ShowSeason() {
+    leagueImage->sprite = leagueSystem->GetCurrentLeague().leagueIcon;
+    scoreText->SetText(std::to_string(leagueSystem->scoreVariable->Get()));
 }
 
 void ProfilePage::Hide() {

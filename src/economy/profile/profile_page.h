@@ -23,6 +23,8 @@ public:
 private:
     void OnCreate() override;
     void OnAvatarChanged(int id);
+    /// The league and the score of the season that runs.
+    void ShowSeason();
     void OnChooseAvatarClicked();
 
     league::LeagueSystem* leagueSystem = nullptr;

@@ -133,6 +133,21 @@ cp "$scratch/early.db" "$data/save.db"
 play --now 2026-02-03T20:30:00 <<<'until page LeagueResultPage'
 expect_saved league_data '[.lastSeasonInfo.rank, .leagueID]' '[21,1]'
 
+# The profile, open as a season ends, shows the score of the next one.
+edit_saved league_data '(.rankList[] | select(.id == 0) | .score) = 9000 | .hasLeagueReward = false
+                        | .leagueEndTime = "2026-02-05T20:00:00"'
+texts=$(play --now 2026-02-05T19:58:00 <<'END' | tail -1
+advance-to ProfileButton
+tap ProfileButton
+until page ProfilePage
+expect-text 9000
+clock +300
+wait 2
+texts
+END
+)
+expect_equal "the old season's score shown" "$(jq -c 'map(select(. == "9000"))' <<<"$texts")" '[]'
+
 save league_data '{"leagueID":99,"rankList":[{"id":3,"avatarID":-4}],"hasLeagueReward":true,"leagueEndTime":"2026-02-02T20:00:00"}'
 play --now 2026-02-01T12:00:00 <<<$'advance-to LeagueTab\ntap LeagueTab\nuntil page LeaguePage'
 expect_saved league_data '[.leagueID, .hasLeagueReward, [.rankList[] | [.id, .avatarID]]]' '[4,false,[[3,0],[0,0]]]'
