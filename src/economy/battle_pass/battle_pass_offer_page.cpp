@@ -22,6 +22,9 @@ void BattlePassOfferPage::OnCreate() {
     skipButton->onClick.Listen(this, &BattlePassOfferPage::Hide);
     backgroundButton->onClick.Listen(this, &BattlePassOfferPage::Hide);
     takeButton->onClick.Listen(this, &BattlePassOfferPage::Take);
+    // The pass it unlocks is that of the season that runs.
+    battlePassSystem->OnSeasonCreated.Listen(this,
+                                             [this] { seasonNameText->SetText(battlePassSystem->GetSeasonName()); });
 }
 
 void BattlePassOfferPage::Show(std::string seasonName, bool openWithButton) {

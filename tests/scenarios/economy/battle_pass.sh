@@ -127,6 +127,20 @@ edit_saved battle_pass_data '.passLevel = 12'
 texts=$(play --now 2027-01-02T12:00:00 <<<$'advance-to BattlePassButton\nclock +1300000\nwait 1\ntexts' | tail -1)
 expect_equal "the panel's level" "$(jq -r '.[index("Battle pass") + 1]' <<<"$texts")" 1
 
+# The premium offer over the page names the season that it unlocks, also once a new one has begun under it.
+texts=$(play --now 2027-01-02T12:00:00 <<END | tail -1
+$enter
+tap RewardsTab
+wait 1
+tap PremiumButton
+until page BattlePassOfferPage
+clock +1300000
+wait 1
+texts
+END
+)
+expect_equal "the seasons named" "$(jq 'map(select(startswith("Operation "))) | unique | length' <<<"$texts")" 1
+
 # A clock set back a year leaves the season no longer than a season.
 play --now 2027-01-02T12:00:00 <<END
 $enter
