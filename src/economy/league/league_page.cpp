@@ -45,6 +45,8 @@ void LeaguePage::Show() {
     View().SetBehindOf(PanelManager::Get<NavigationBarView>()->GetObject());
     if (IsVisible()) return;
     leagueSystem->Prepare();
+    // The ranking is otherwise only worked out at a start and after a win, however long the game has stayed open.
+    leagueSystem->CatchUpRivals();
     View().Show();
     if (leagueSystem->HasLeagueReward) {
         StartRoutine(GoToResult());

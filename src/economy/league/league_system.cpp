@@ -227,6 +227,10 @@ Routine LeagueSystem::LeagueEndProgression() {
     }
 }
 
+void LeagueSystem::CatchUpRivals() {
+    if (IsInitialised()) CalculateBotScoreAndOrder();
+}
+
 void LeagueSystem::EndSeason() {
     // The rivals' games since the last ranking count, as they do for a season that ended while the game was closed.
     CalculateBotScoreAndOrder();

@@ -25,6 +25,8 @@ public:
     /// What a row of the result screen is worth; every row after the second counts as health.
     int RowScore(int rowIndex, int percentage) const;
     void CalculateLevelComplete(int score);
+    /// Plays the rivals' games that the clock has brought since the ranking was last worked out, as a start does.
+    void CatchUpRivals();
     /// Pays the league's currency; false when no reward is waiting.
     bool ClaimLeagueReward(const LeagueData& league);
     void SetLeagueFinish() { LeagueEndTime = WallClock::Now(); }

@@ -132,6 +132,15 @@ expect_saved league_data '[.lastSeasonInfo.rank, .leagueID]' '[21,1]'
 cp "$scratch/early.db" "$data/save.db"
 play --now 2026-02-03T20:30:00 <<<'until page LeagueResultPage'
 expect_saved league_data '[.lastSeasonInfo.rank, .leagueID]' '[21,1]'
+# Half-way there, the League tab of a game that stayed open shows them ahead, as a start would.
+cp "$scratch/early.db" "$data/save.db"
+play --now 2026-02-01T20:30:00 <<'END'
+advance-to LeagueTab
+clock +86400
+tap LeagueTab
+until page LeaguePage
+expect currentRankOrder 21
+END
 
 # The profile, open as a season ends, shows the score of the next one.
 edit_saved league_data '(.rankList[] | select(.id == 0) | .score) = 9000 | .hasLeagueReward = false
