@@ -16,7 +16,8 @@ void RewardTimer::Describe(Fields& fields) {
 }
 
 void RewardTimer::Update() {
-    if (_repeater.Set(1)) UpdateView();
+    // Each second, and at once when the time comes: back from the background, the first tap must find it ready.
+    if (_repeater.Set(1) || RewardTime <= WallClock::Now()) UpdateView();
 }
 
 void RewardTimer::UpdateView() {

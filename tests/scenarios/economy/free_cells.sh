@@ -93,3 +93,19 @@ END
 expect_equal "the reminders' days" \
     "$(jq -c '[.scheduled[] | select(.text | test("store")) | .fireTime[:10]] | unique' "$data/notifications.json")" \
     '["2024-01-05"]'
+
+# Back from the background after its time, a cell is ready at once, where it went on counting for up to a second.
+fresh_data
+veteran 2
+play --now 2026-01-05T12:00:00 <<END
+$to_store
+$(claim FreeMoney)
+$collect
+background
+wait $interval
+foreground
+wait 0.05
+tap FreeMoney
+$collect
+expect money $((2 * amount))
+END
