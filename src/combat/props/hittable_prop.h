@@ -11,6 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     void Hit(Vec3 direction, Vec3 hitPosition);
+    const SoundKey& HitSound() const { return hitSound; }
 
 private:
     void OnStart() override { GetObject().SetTag("HittableProp"); }

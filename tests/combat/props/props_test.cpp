@@ -1,8 +1,10 @@
+#include "campaign/chapters/chapter_config.h"
 #include "combat/props/collision_listener.h"
 #include "combat/props/destructible_controller.h"
 #include "combat/props/explosion_trigger.h"
 #include "combat/props/hittable_prop.h"
 #include "combat/props/ramp_asset.h"
+#include "platform/assets/templates.h"
 #include "platform/navigation/navigation.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/physics.h"
@@ -150,6 +152,27 @@ TEST_F(PropsTest, ALoosePropFliesUpAndItsListenerHearsOfTheLanding) {
     for (int frame = 0; frame < 120 && ear.landings == 0; ++frame) RunFrames();
     EXPECT_EQ(ear.landings, 1);
     EXPECT_GT(prop->Position().z, 22);
+}
+
+TEST_F(PropsTest, EveryLoosePropOfTheCampaignIsHeardAsWhatItIsMadeOf) {
+    const std::map<std::string, std::string, std::less<>> soundOf{
+        {"props/jerrycan", "hit_metal"}, {"reactive/bucket", "hit_metal"}, {"reactive/bottle", "hit_glass"}};
+    const auto& campaign = Asset<chapters::ChapterConfig>();
+    int props = 0;
+    for (const auto* list : {&campaign.uniqueChapters, &campaign.loopChapters}) {
+        for (const chapters::ChapterItem* chapter : *list) {
+            for (const auto& level : chapter->levels) {
+                for (const HittableProp* prop : InspectTemplate(level.levelPath).GetAllInChildren<HittableProp>()) {
+                    const std::string& model = prop->Get<Model>()->Path();
+                    ASSERT_TRUE(soundOf.contains(model)) << model << " in " << level.levelPath;
+                    EXPECT_EQ(std::string_view(prop->HitSound()), soundOf.find(model)->second)
+                        << model << " in " << level.levelPath;
+                    ++props;
+                }
+            }
+        }
+    }
+    EXPECT_GT(props, 10);
 }
 
 TEST_F(PropsTest, GroundSectionsWrapRoundAndEffectsReplay) {
