@@ -86,11 +86,20 @@ TEST_F(AudioTest, AScorePlaysItsInstrumentAtTheWrittenPitchesAndTimes) {
 }
 
 TEST_F(AudioTest, ALoopKeepsItsLevelAcrossTheSeam) {
-    Define("hiss", R"({"loop": true, "length": 1, "layers": [{"wave": "Noise", "steady": true, "attack": 0.3}]})");
-    const synth::Stereo clip = synth::Synthesise(*FindSound("hiss")->recipe, 0);
-    std::array<float, 20> power{};
-    for (size_t i = 0; i < clip.Frames(); ++i) power[i * power.size() / clip.Frames()] += clip.left[i] * clip.left[i];
-    EXPECT_GT(std::ranges::min(power) / std::ranges::max(power), 0.8);
+    // A tone that fits the loop a whole number of times meets itself in step; one a half cycle off, out of step.
+    const char* layers[] = {R"({"wave": "Noise", "steady": true, "attack": 0.3})",
+                            R"({"pitch": 220, "steady": true, "attack": 0.3})",
+                            R"({"pitch": 220.5, "steady": true, "attack": 0.3})",
+                            R"({"wave": "Saw", "pitch": 97.3, "lowpass": 520, "steady": true, "attack": 0.3})"};
+    for (const char* const& layer : layers) {
+        const std::string key = fmt::format("drone{}", &layer - layers);
+        Define(key, fmt::format(R"({{"loop": true, "length": 1, "layers": [{}]}})", layer));
+        const synth::Stereo clip = synth::Synthesise(*FindSound(key)->recipe, 0);
+        std::array<float, 20> power{};
+        for (size_t i = 0; i < clip.Frames(); ++i)
+            power[i * power.size() / clip.Frames()] += clip.left[i] * clip.left[i];
+        EXPECT_GT(std::ranges::min(power) / std::ranges::max(power), 0.8) << layer;
+    }
 }
 
 TEST_F(AudioTest, BadRecipesAreNamedWithTheirFault) {

@@ -122,7 +122,7 @@ void Layer::Describe(Fields& fields) {
 Envelope Layer::EnvelopeFor(const Stroke& stroke) const {
     const float rise = attack * stroke.stretch;
     const float restOfNote = std::max(stroke.held - rise, 0.0F);
-    if (steady) return {rise, restOfNote, rise, true};
+    if (steady) return {rise, restOfNote, rise, true, IsTonal(wave)};
     return {rise, hold * stroke.stretch + (sustain ? restOfNote : 0), decay * stroke.stretch};
 }
 

@@ -41,11 +41,17 @@ struct Envelope {
     float decay = 0;
     /// The decay mirrors the attack, so that the two sum to even power where a loop overlaps them.
     bool isCrossFaded = false;
+    /// What overlaps there is the same tone, in step with itself, which sums to even level rather than power.
+    bool isInStep = false;
 
     float Length() const { return attack + hold + decay; }
 };
 
 enum class Wave { Sine, Triangle, Saw, Square, Noise, Pink, Brown, Crackle };
+/// A wave that repeats itself, as opposed to one of chance.
+constexpr bool IsTonal(Wave wave) {
+    return wave < Wave::Noise;
+}
 
 /// Authored as [rate, depth].
 struct Modulation {

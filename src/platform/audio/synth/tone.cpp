@@ -24,9 +24,12 @@ float Sweep(const std::vector<float>& points, float progress) {
 }
 
 float Level(const Envelope& envelope, float time) {
-    if (time < envelope.attack) return std::sin(time / envelope.attack * Turn / 4);
+    // Two copies of one tone in step add up in level: their fades must sum to 1, not their squares.
+    const auto crossFade = [&](float level) { return envelope.isInStep ? level * level : level; };
+    if (time < envelope.attack) return crossFade(std::sin(time / envelope.attack * Turn / 4));
     const float fall = std::clamp((time - envelope.attack - envelope.hold) / envelope.decay, 0.0F, 1.0F);
-    return envelope.isCrossFaded ? std::cos(fall * Turn / 4) : (std::pow(Silence, fall) - Silence) / (1 - Silence);
+    return envelope.isCrossFaded ? crossFade(std::cos(fall * Turn / 4))
+                                 : (std::pow(Silence, fall) - Silence) / (1 - Silence);
 }
 
 /// Rounds off the jump of a saw or square, which would otherwise alias.
@@ -42,11 +45,13 @@ float Wrap(float phase) {
 
 class Oscillator {
 public:
-    Oscillator(const Layer& layer, float ratio, float phase, uint32_t seed)
-        : _layer(layer), _ratio(ratio), _phase(phase), _noise(seed) {}
+    /// With a `period`, it keeps to whole cycles in that time, so that it meets itself in step across a loop's seam.
+    Oscillator(const Layer& layer, float ratio, float phase, uint32_t seed, float period)
+        : _layer(layer), _ratio(ratio), _phase(phase), _period(period), _noise(seed) {}
 
     void Add(std::span<float> block, float hertz, float gain) {
-        const float step = hertz * _ratio / SampleRate;
+        float step = hertz * _ratio / SampleRate;
+        if (_period > 0) step = std::max(std::round(step * SampleRate * _period), 1.0F) / (_period * SampleRate);
         if (step > HighestStep) return;
         for (float& sample : block) {
             sample += Next(step) * gain;
@@ -82,6 +87,7 @@ private:
     const Layer& _layer;
     float _ratio;
     float _phase;
+    float _period;
     float _poles[3] = {};
     Noise _noise;
 };
@@ -93,14 +99,14 @@ float Wander(float position, uint32_t seed) {
     return std::lerp(Noise(seed + knot).Next(), Noise(seed + knot + 1).Next(), blend);
 }
 
-std::vector<Oscillator> MakeOscillators(const Layer& layer, Noise& random) {
+std::vector<Oscillator> MakeOscillators(const Layer& layer, Noise& random, float period) {
     std::vector<Oscillator> oscillators;
     for (const float ratio : layer.partials) {
-        oscillators.emplace_back(layer, ratio, 0, random.NextSeed());
+        oscillators.emplace_back(layer, ratio, 0, random.NextSeed(), period);
         if (layer.unison == 0) continue;
         for (const float cents : {-layer.unison, layer.unison * 0.8F}) {
-            oscillators.emplace_back(layer, ratio * PitchRatio(cents / 100), std::abs(random.Next()),
-                                     random.NextSeed());
+            oscillators.emplace_back(layer, ratio * PitchRatio(cents / 100), std::abs(random.Next()), random.NextSeed(),
+                                     period);
         }
     }
     return oscillators;
@@ -110,7 +116,8 @@ std::vector<float> RenderChannel(const Layer& layer, const Stroke& stroke, uint3
     const Envelope envelope = layer.EnvelopeFor(stroke);
     const float sweepTime = layer.sweep > 0 ? layer.sweep * stroke.stretch : envelope.Length();
     Noise random(seed);
-    std::vector<Oscillator> oscillators = MakeOscillators(layer, random);
+    // A steady layer is held for the whole loop.
+    std::vector<Oscillator> oscillators = MakeOscillators(layer, random, envelope.isInStep ? stroke.held : 0);
     const size_t perPartial = oscillators.size() / layer.partials.size();
     Filter lowpass, highpass, bandpass;
 
