@@ -19,6 +19,8 @@ constexpr float Pause = 0.5F, FlightDuration = 0.5F, LandedScale = 0.4F;
 void KeyLootView::Describe(Fields& fields) {
     fields.Require("keySlots", keySlots);
     fields.Shared("playerKeyAmount", playerKeyAmount);
+    fields.Shared("backToMenuEvent", backToMenuEvent);
+    fields.Shared("restartEvent", restartEvent);
     fields.Child("contentParent", contentParent);
     fields.Child("keyFoundSection", keyFoundSection);
     fields.Child("keyItemTransform", keyItemTransform, "KeyItem");
@@ -28,6 +30,16 @@ void KeyLootView::Describe(Fields& fields) {
 void KeyLootView::OnCreate() {
     _shownX = contentParent->AnchoredPosition().x;
     contentParent->SetAnchoredPosition(contentParent->AnchoredPosition() + Vec2(positionOffset, 0));
+    backToMenuEvent->Listen(this, &KeyLootView::Dismiss);
+    restartEvent->Listen(this, &KeyLootView::Dismiss);
+}
+
+void KeyLootView::Dismiss() {
+    if (!IsVisible()) return;
+    StopAllRoutines();
+    KillTweens(this);
+    contentParent->SetAnchoredPosition({_shownX + positionOffset, contentParent->AnchoredPosition().y});
+    View().Hide();
 }
 
 void KeyLootView::Show(Vec3 startPosition) {

@@ -20,9 +20,13 @@ public:
 private:
     void OnCreate() override;
     Routine Present(Vec3 startPosition);
+    /// The level is left: the strip goes with it rather than finish its flight over the menu.
+    void Dismiss();
 
     std::vector<Ref<KeySlotView>> keySlots;
     IntVariable* playerKeyAmount = nullptr;
+    EventChannel* backToMenuEvent = nullptr;
+    EventChannel* restartEvent = nullptr;
     Ref<Rect> contentParent;
     Ref<Object> keyFoundSection, keyItemTransform;
     /// How far to the right the strip hides.

@@ -38,6 +38,17 @@ expect grenadeAmount >=6
 END
 done
 
+# Left at once, the level takes the strip with it: it does not finish its flight over the menu.
+encounter Rifle "$scene" <<END
+shoot KeyCrate/Crate until fireEvent
+until page KeyLootView 5
+tap GameHudManager.pauseButton
+wait 0.3
+tap PausePage.backToMenuButton
+until hidden KeyLootView 0.5
+until page MissionPage
+END
+
 setup='save ChestRoomSaveData {"keyCollectedMissions":[8]}'
 expect_exit 1 encounter Rifle "$scene" <<<'shoot BalloonModel until fireEvent'
 expect_error BalloonModel
