@@ -72,7 +72,7 @@ $(win_to 100)
 until tappable WeaponUnlockPage.buyButton
 set money 0
 tap WeaponUnlockPage.buyButton
-expect-text Not enough money
+expect-text Not enough cash
 set money $(weapon longacre .price)
 tap WeaponUnlockPage.buyButton
 tap WeaponUnlockPage.equipButton
