@@ -42,5 +42,30 @@ TEST_F(EnvironmentsTest, LanesAreLevelFreeAndWalkable) {
     }
 }
 
+// A bullet that the eye sees strike a post must stop there, or a man whom a post hides from the scope still falls.
+TEST_F(EnvironmentsTest, PostsAsThickAsAHeadStopShots) {
+    struct Case {
+        const char* model;
+        Vec3 from, direction;
+        float nearest, farthest;
+    };
+    // At the height of a standing man's head.
+    const Case cases[] = {
+        {"props/telegraph_pole", {-3, 1.6F, 0}, {1, 0, 0}, 2.8F, 3},
+        {"forts/watchtower", {1.72F, 1.6F, 5}, {0, 0, -1}, 3, 3.3F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Object* post = Build(fmt::format(R"({{"components": {{"ModelCollider": {{"model": "{}"}}}}}})", c.model));
+        RunFrames();
+        const auto hit = Use<Physics>().Raycast(c.from, c.direction, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_GE(hit->distance, c.nearest);
+        EXPECT_LE(hit->distance, c.farthest);
+        post->Destroy();
+        RunFrames();
+    }
+}
+
 }  // namespace
 }  // namespace platform
