@@ -1,5 +1,7 @@
 #include "platform/model/model_library.h"
 
+#include <map>
+
 #include "tests/support/world_test.h"
 
 namespace platform {
@@ -31,6 +33,59 @@ float Volume(const Mesh& mesh) {
         volume += Dot(at(0), Cross(at(1), at(2))) / 6;
     }
     return volume;
+}
+
+/// Pairs of triangles of different colours that lie in one plane, face the same way and overlap: the depth test
+/// cannot choose between them, so they flicker as the view moves.
+std::vector<std::pair<Vec3, Vec3>> FlickeringFaces(const Mesh& mesh) {
+    constexpr float Overlap = 0.005F, SamePlane = 1e-4F, SameColour = 0.02F;
+    struct Face {
+        std::array<Vec3, 3> corners;
+        Vec3 normal;
+        Vec4 color;
+    };
+    std::map<std::array<int, 4>, std::vector<Face>> planes;
+    const auto& indices = mesh.Indices(Surface::Lit);
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const auto at = [&](std::size_t n) { return mesh.vertices[indices[i + n]].position; };
+        const Vec3 cross = Cross(at(1) - at(0), at(2) - at(0));
+        if (Length(cross) < 1e-6F) continue;
+        const Vec3 normal = Normalized(cross);
+        const float offset = Dot(normal, at(0));
+        const std::array<int, 4> key{RoundToInt(normal.x * 100), RoundToInt(normal.y * 100), RoundToInt(normal.z * 100),
+                                     RoundToInt(offset * 100)};
+        planes[key].push_back({{at(0), at(1), at(2)}, normal, mesh.vertices[indices[i]].color});
+    }
+    // Separating axes in the plane: two triangles overlap when no edge's outward normal parts them by the margin.
+    const auto isParted = [](const Face& a, const Face& b) {
+        for (const Face* face : {&a, &b}) {
+            for (int e = 0; e < 3; ++e) {
+                const Vec3 edge = face->corners[(e + 1) % 3] - face->corners[e];
+                const Vec3 axis = Normalized(Cross(edge, face->normal));
+                float aMin = 1e9F, aMax = -1e9F, bMin = 1e9F, bMax = -1e9F;
+                for (const Vec3& p : a.corners)
+                    aMin = std::min(aMin, Dot(p, axis)), aMax = std::max(aMax, Dot(p, axis));
+                for (const Vec3& p : b.corners)
+                    bMin = std::min(bMin, Dot(p, axis)), bMax = std::max(bMax, Dot(p, axis));
+                if (std::min(aMax, bMax) - std::max(aMin, bMin) < Overlap) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::pair<Vec3, Vec3>> found;
+    for (const auto& [key, faces] : planes) {
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            for (std::size_t j = i + 1; j < faces.size(); ++j) {
+                const Face &a = faces[i], &b = faces[j];
+                if (Dot(a.normal, b.normal) < 0.9999F || a.normal.y < -0.9F) continue;
+                if (std::abs(Dot(a.normal, a.corners[0]) - Dot(a.normal, b.corners[0])) > SamePlane) continue;
+                if (Length(Vec3(a.color) - Vec3(b.color)) < SameColour || isParted(a, b)) continue;
+                found.emplace_back((a.corners[0] + a.corners[1] + a.corners[2]) / 3.0F,
+                                   (b.corners[0] + b.corners[1] + b.corners[2]) / 3.0F);
+            }
+        }
+    }
+    return found;
 }
 
 TEST_F(ModelLibraryTest, ShapesAreClosedAndFaceOutwards) {
@@ -101,6 +156,16 @@ TEST_F(ModelLibraryTest, ErrorsNameTheFileAndThePlace) {
     for (const auto& [recipe, word] : cases)
         EXPECT_THAT([&] { Make(recipe); },
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("models/inline/"), HasSubstr(word))));
+}
+
+// Through the scope a perch fills the view, and a rail that shares a face with its post shimmers as the aim moves.
+TEST_F(ModelLibraryTest, PerchesHaveNoFacesThatFlicker) {
+    for (const char* name : {"forts/deck", "forts/platform", "forts/watchtower"}) {
+        for (const auto& [one, other] : FlickeringFaces(*Use<ModelLibrary>().Get(name))) {
+            ADD_FAILURE() << name << ": the faces about " << one.x << ", " << one.y << ", " << one.z << " and "
+                          << other.x << ", " << other.y << ", " << other.z;
+        }
+    }
 }
 
 TEST_F(ModelLibraryTest, TheUsedRecipesPoseBendsOnlyItsBones) {
