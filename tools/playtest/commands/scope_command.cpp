@@ -88,18 +88,23 @@ PLAYTEST_COMMAND("scope-shots", "PREFIX") {
 
 namespace playtest {
 
-/// Plays as `fight head`, and 3 s after each man falls reports where his hips lie if scenery stands over them (he is
-/// inside it) or nothing holds them up within half a metre (he floats, or has gone through the ground).
-PLAYTEST_COMMAND("corpses", "") {
+/// Plays as `fight head`, and 4.5 s after each man falls reports where his hips lie if scenery stands over them (he is
+/// inside it) or nothing holds them up within half a metre (he floats, or has gone through the ground), and where he
+/// fell. With a prefix it saves the screen at each such report, as `PREFIX-N.png`.
+PLAYTEST_COMMAND("corpses", "[PREFIX]") {
     struct Man {
         Ref<game::enemies::EnemyController> enemy;
         float diedAt = -1;
         bool isChecked = false;
+        Vec3 fellAt{0};
     };
     std::map<const game::enemies::EnemyController*, Man> men;
     int count = 0, wrong = 0;
     const LayerMask scenery = LayerMask::Of({"Default", "Prop"});
-    const auto check = [&](const game::enemies::EnemyController& enemy) {
+    const std::string prefix = arguments.Word("");
+    // A man shot on a perch may lie on its edge for two seconds before he slides off; bodies go after five.
+    constexpr float Settling = 4.5F;
+    const auto check = [&](const game::enemies::EnemyController& enemy, Vec3 fellAt) {
         ++count;
         const Object* hips = enemy.GetObject().Find("rigbone_hips");
         if (!hips) return;
@@ -116,7 +121,9 @@ PLAYTEST_COMMAND("corpses", "") {
         }
         if (what.empty()) return;
         ++wrong;
-        Report(fmt::format("{} at {:.1f} {:.2f} {:.1f}: {}", enemy.GetObject().Path(), p.x, p.y, p.z, what));
+        Report(fmt::format("{} at {:.1f} {:.2f} {:.1f}, fallen at {:.1f} {:.2f} {:.1f}: {}", enemy.GetObject().Path(),
+                           p.x, p.y, p.z, fellAt.x, fellAt.y, fellAt.z, what));
+        if (!prefix.empty()) Use<Graphics>().SavePng(fmt::format("{}-{}.png", prefix, wrong));
     };
     const auto look = [&] {
         const auto* level = game::levels::LevelController::Instance();
@@ -129,12 +136,14 @@ PLAYTEST_COMMAND("corpses", "") {
         for (auto& [key, man] : men) {
             if (man.isChecked || !man.enemy) continue;
             if (man.diedAt < 0) {
-                if (man.enemy->health->Get() <= 0) man.diedAt = Time::Now();
+                if (man.enemy->health->Get() > 0) continue;
+                man.diedAt = Time::Now();
+                if (const Object* hips = man.enemy->GetObject().Find("rigbone_hips")) man.fellAt = hips->Position();
                 continue;
             }
-            if (Time::Now() - man.diedAt < 3) continue;
+            if (Time::Now() - man.diedAt < Settling) continue;
             man.isChecked = true;
-            check(*man.enemy);
+            check(*man.enemy, man.fellAt);
         }
         return false;
     };
