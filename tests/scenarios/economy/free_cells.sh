@@ -6,6 +6,8 @@ amount=$(authored variables/store .freeMoneyAmount)
 longest=$(authored variables/store '[.freeMoneyInterval, .freeCrateInterval, .freeConsumableInterval] | max')
 minutes_left=$(authored variables/store '.freeMoneyInterval / 60 - 1')
 claim() { echo "until active $1/AdViewParent/Ready" && buy "$1"; }
+# Opens the store and takes the free cash.
+take_cash() { printf '%s\n' "$to_store" "$(claim FreeMoney)" "$collect"; }
 
 veteran 2
 play <<END
@@ -69,20 +71,14 @@ year=31536000
 fresh_data
 veteran 2
 play --now 2026-01-05T12:00:00 <<END
-$to_store
-$(claim FreeMoney)
-$collect
+$(take_cash)
 clock -$year
 wait 2
 expect-text $minutes_left:5
 clock +$interval
 until active FreeMoney/AdViewParent/Ready 2
 END
-play --now 2025-01-06T12:00:00 <<END
-$to_store
-$(claim FreeMoney)
-$collect
-END
+play --now 2025-01-06T12:00:00 <<<"$(take_cash)"
 play --now 2024-01-05T12:00:00 <<END
 $to_store
 scroll-to FreeMoney
@@ -98,9 +94,7 @@ expect_equal "the reminders' days" \
 fresh_data
 veteran 2
 play --now 2026-01-05T12:00:00 <<END
-$to_store
-$(claim FreeMoney)
-$collect
+$(take_cash)
 background
 wait $interval
 foreground
