@@ -44,6 +44,10 @@ void MissionPage::Describe(Fields& fields) {
 void MissionPage::OnCreate() {
     playButton->onClick.Listen(this, &MissionPage::ButtonPlay);
     settingsButton->onClick.Listen(this, &MissionPage::ClickSettingsPageButton);
+    // Energy can be switched on or off remotely while the tab is open: the badge and the counter follow what Play does.
+    energySystem->energySystemEnabled->OnChanged.Listen(this, [this](bool) {
+        if (IsVisible()) ShowEnergy();
+    });
 }
 
 void MissionPage::Show() {
@@ -51,9 +55,6 @@ void MissionPage::Show() {
     Asset<trial::TryWeaponSystem>().DisableLastTriedWeapon();
     if (IsVisible()) return;
 
-    const bool usesEnergy = energySystem->energySystemEnabled->Get();
-    energyCostContainer->SetActive(usesEnergy);
-    playEnergyCostText->SetText(FormatText("-{0}", playEnergyCost->Get()));
     mapView->Progression(false);
     const ChapterManager& campaign = *ChapterManager::Instance();
     missionNumberText->SetText(FormatText("{0}", campaign.CurrentLevelID()));
@@ -61,7 +62,18 @@ void MissionPage::Show() {
     View().Show();
     PanelManager::Get<loadout::LoadoutPanelView>()->Show();
     PanelManager::Get<ui::CurrencyView>()->Show();
-    if (usesEnergy) PanelManager::Get<energy::EnergyView>()->Show();
+    ShowEnergy();
+}
+
+void MissionPage::ShowEnergy() {
+    const bool usesEnergy = energySystem->energySystemEnabled->Get();
+    energyCostContainer->SetActive(usesEnergy);
+    playEnergyCostText->SetText(FormatText("-{0}", playEnergyCost->Get()));
+    if (usesEnergy) {
+        PanelManager::Get<energy::EnergyView>()->Show();
+    } else if (auto* counter = PanelManager::Find<energy::EnergyView>()) {
+        counter->Hide();
+    }
 }
 
 void MissionPage::Hide() {

@@ -37,6 +37,7 @@ public:
 
 private:
     void OnCreate() override;
+    void ShowEnergy();
 
     Ref<Button> playButton, settingsButton;
     Ref<Text> missionNumberText;

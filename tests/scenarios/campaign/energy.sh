@@ -159,3 +159,26 @@ tap EnergyStorePage.purchaseButton
 expect currentEnergy 23
 END
 expect_equal "the reminders after a quit when full" "$(reminders)" '[]'
+
+# Switched on or off remotely while the Mission tab is open, the badge and the counter follow what Play then does.
+remote_config "$(jq -n --arg energy "$(config 10)" \
+    '{B_ENERGY_SYSTEM_ENABLED: false, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+save energy_data '{"currentEnergy":6,"nextGenerateTime":"2026-01-14T12:10:00"}'
+shown=$(play --now 2026-01-14T12:00:00 <<'END'
+advance-to MissionPage.playButton
+wait 1
+remote B_ENERGY_SYSTEM_ENABLED true
+until var energySystemEnabled true 5
+wait 1.5
+expect-text 6/10
+expect-text -1
+remote B_ENERGY_SYSTEM_ENABLED false
+until var energySystemEnabled false 5
+wait 1
+texts
+tap MissionPage.playButton
+until page LoadingPanel 2
+expect currentEnergy 6
+END
+)
+expect_equal "the energy shown once switched off" "$(jq -c '[.[] | select(. == "-1" or test("/10$"))]' <<<"$shown")" '[]'
