@@ -1,5 +1,6 @@
 #include "economy/battle_pass/battle_pass_page.h"
 #include "economy/battle_pass/battle_pass_system.h"
+#include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
@@ -26,6 +27,9 @@ private:
         chapterProgressionInfo->SetActive(!battlePassEnabled->Get());
         if (!battlePassSystem->IsActive()) return GetObject().SetActive(false);
         battlePassSystem->claimableTaskCount->OnChanged.Listen(this, &BattlePassInfo::ShowCount);
+        // The language can be changed from the settings, which open over this tab.
+        Use<Localization>().OnLanguageChanged.Listen(
+            this, [this] { ShowCount(battlePassSystem->claimableTaskCount->Get()); });
         playerPathButton->onClick.Listen(this, [] {
             ui::PanelManager::Get<ui::NavigationBarView>()->Hide();
             ui::PanelManager::Get<BattlePassPage>()->Show(false);
