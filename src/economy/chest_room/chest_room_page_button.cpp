@@ -3,6 +3,7 @@
 #include "economy/chest_room/key_slot_view.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
+#include "roster/loadout/loadout_panel_view.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/ui/line_info_manager.h"
 
@@ -36,7 +37,16 @@ private:
         audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         if (!chestRoomSystem->IsEnoughKeyCollected())
             return ui::LineInfoManager::Show(Translate(TEXT_KEY("need_more_keys")));
-        StartRoutine(ChestRoomPage::VisitIfDue());
+        StartRoutine(Visit());
+    }
+
+    Routine Visit() {
+        co_await ChestRoomPage::VisitIfDue();
+        // The room lies over the Mission tab: what it gave (grenades, medkits, cards, a weapon equipped) must show on
+        // the loadout below it at once.
+        if (auto* panel = ui::PanelManager::Find<loadout::LoadoutPanelView>(); panel && panel->IsVisible()) {
+            panel->Refresh();
+        }
     }
 
     std::vector<Ref<KeySlotView>> keySlots;

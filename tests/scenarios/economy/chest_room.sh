@@ -80,3 +80,18 @@ tap Chest[8]
 expect money 3300
 until tappable ChestRoomPage.continueButton 2
 END
+
+# What the room gives shows at once on the loadout of the Mission tab beneath it.
+save progression_data '{"currentMissionIndex":30,"completedMissionCount":30}'
+save ChestRoomSaveData '{"keyAmount":3,"keyCollectedMissions":[28]}'
+remote_config "$(jq '.S_CHESTROOM_CONFIG |= (fromjson
+  | .Rewards = [{Type: "Grenade", Weight: 1, MinimumAmount: 2, MaximumAmount: 2}] | tojson)' "$data/remote_config.json")"
+play <<END
+$enter
+$(printf 'tap Chest[%s]\n' 0 1 2)
+wait 2
+expect grenadeAmount 6
+tap ChestRoomPage.noThanksButton
+until hidden ChestRoomPage
+expect-text x6
+END
