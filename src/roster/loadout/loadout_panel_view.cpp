@@ -1,5 +1,6 @@
 #include "roster/loadout/loadout_panel_view.h"
 
+#include "campaign/mission_menu/mission_page.h"
 #include "roster/loadout/loadout_items.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
 
@@ -16,7 +17,12 @@ void LoadoutPanelView::Describe(Fields& fields) {
 }
 
 void LoadoutPanelView::OnCreate() {
-    loadoutEnabled->OnChanged.Listen(this, [this](bool state) { state ? Show() : Hide(); });
+    loadoutEnabled->OnChanged.Listen(this, [this](bool state) {
+        if (!state) return Hide();
+        // Switched on under another tab, it waits for the Mission tab, whose summary it is.
+        const auto* missionPage = ui::PanelManager::Find<mission_menu::MissionPage>();
+        if (missionPage && missionPage->IsVisible()) Show();
+    });
 }
 
 void LoadoutPanelView::Show() {

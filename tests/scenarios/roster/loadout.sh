@@ -19,6 +19,28 @@ tap MissionTab
 until page LoadoutPanelView
 remote B_LOADOUT_ENABLED false
 until hidden LoadoutPanelView 2
+# Switched on again under another tab, the summary keeps off that tab's page and waits for the Mission tab.
+tap WeaponTab
+until page ArmoryPage
+tap MissionTab
+until page MissionPage
+tap WeaponTab
+until page ArmoryPage
+remote B_LOADOUT_ENABLED true
+until var loadoutEnabled true 5
+wait 1
+until hidden LoadoutPanelView 0
+tap MissionTab
+until page LoadoutPanelView
+tap WeaponTab
+until page ArmoryPage
+until hidden LoadoutPanelView
+remote B_LOADOUT_ENABLED false
+until var loadoutEnabled false 5
+tap MissionTab
+until page MissionPage
+remote B_LOADOUT_ENABLED true
+until page LoadoutPanelView 2
 END
 
 # With his first rifle this late in the campaign, he is warned once on each visit to the tab.
