@@ -81,7 +81,8 @@ void ResultPanel::Pay(const analytics::EventId& levelCompleteEventId) {
     money->Add(_totalReward);
     PayResource();
     _totalScore = 0;
-    if (leagueSystem->IsActive()) {
+    _isLeagueScored = leagueSystem->IsActive();
+    if (_isLeagueScored) {
         for (int index = 0; index < std::ssize(mainRewardItems); ++index) _totalScore += RowScore(index);
         leagueSystem->CalculateLevelComplete(_totalScore);
     }
@@ -92,7 +93,7 @@ void ResultPanel::Pay(const analytics::EventId& levelCompleteEventId) {
 
 void ResultPanel::Show(const chapters::LevelInfo& levelInfo) {
     totalRewardText->SetText("0");
-    leagueRewardObject->SetActive(leagueSystem->IsActive());
+    leagueRewardObject->SetActive(_isLeagueScored);
     leagueRewardText->SetText("0");
     resourceObject->SetActive(baseBuildingSystem->IsActive());
     resourceRewardText->SetText("0");
@@ -157,7 +158,7 @@ Routine ResultPanel::CountRows() {
         SoundManager::PlaySoundEffect(SOUND_KEY("main_reward"));
         const int before = std::exchange(shown, SaturatingAdd(shown, row.Reward()));
         CountUp(*totalRewardText, before, shown, RowCountDuration);
-        if (leagueSystem->IsActive()) {
+        if (_isLeagueScored) {
             const int scoredBefore = std::exchange(scored, scored + RowScore(index));
             TweenValue(this, scoredBefore, scored, ShortPause,
                        [this](int score) { leagueRewardText->SetText(std::to_string(score)); });

@@ -91,6 +91,8 @@ private:
 
     int _totalReward = 0;
     int _totalScore = 0;
+    /// Whether the win scored for the league: the league can be switched on or off before the screen shows it.
+    bool _isLeagueScored = false;
     /// 0 while base building is not active.
     int _resourceReward = 0;
     Tween _delayTween;

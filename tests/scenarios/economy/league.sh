@@ -163,3 +163,33 @@ expect_saved league_data '[.leagueID, .hasLeagueReward, [.rankList[] | [.id, .av
 
 remote_config '{"B_NEW_TUTORIAL_ENABLED":false,"B_LEAGUE_ENABLED":false}'
 play <<<$'advance-to ComingSoonTab\ntap ComingSoonTab\nexpect-text soon'
+
+# The league switched on or off by the remote values between a win and its screen: the screen shows the score that
+# the win paid, and none where it paid none.
+short_mission="mission { \"template\": \"levels/parts/level\", \"with\": { \"steps\": [$(step cover_low_right 7 "$(at enemies/post 16)" | tr -d "\n")] } }"
+for scored in true false; do
+    fresh_data
+    save progression_data "{\"currentMissionIndex\":$((start + 2)),\"completedMissionCount\":$((start + 2))}"
+    remote_config "{\"B_NEW_TUTORIAL_ENABLED\":false,\"B_LEAGUE_ENABLED\":$scored}"
+    shown=$(play <<END | tail -1
+$short_mission
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+fight head
+until var currentMissionIndex $((start + 3)) 5
+remote B_LEAGUE_ENABLED $([ $scored = true ] && echo false || echo true)
+until tappable ResultPanel.continueButton
+wait 1
+until $([ $scored = true ] && echo active || echo inactive) LeagueObject 0.1
+texts
+END
+    )
+    if [ $scored = true ]; then
+        paid=$(saved league_data '.rankList[] | select(.id == 0) | .score')
+        [ "$paid" -gt 0 ] || fail "the win paid no league score"
+        expect_equal "the league score shown" "$(jq -c "index(\"$paid\") != null" <<<"$shown")" true
+    else
+        paid=$(saved league_data '[.rankList[]? | select(.id == 0) | .score] | add // 0')
+        expect_equal "the league score of a win that scored nothing" "${paid:-0}" 0
+    fi
+done
