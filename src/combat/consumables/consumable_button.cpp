@@ -38,6 +38,9 @@ void ConsumableButton::Init(Callback<> onUse, Callback<> hideStatusChanged, std:
     _placementID = std::move(placementID);
     button->onClick.Listen(this, &ConsumableButton::ButtonClicked);
     consumableAmount->OnChanged.Listen(this, &ConsumableButton::ApplyStatus);
+    // The loadout can be switched on or off remotely mid-fight: an empty button offers a video exactly while a tap on
+    // it would play one.
+    loadoutEnabled->OnChanged.Listen(this, [this](bool) { ApplyStatus(); });
     isPlaying->OnChanged.Listen(this, &ConsumableButton::OnPlayingChanged);
     UpdateInteractable(false);
 }

@@ -94,6 +94,23 @@ advance-to MissionPage.playButton
 expect grenadeAmount 3
 END
 
+# The loadout switched on or off mid-fight: an empty button offers a video exactly while a tap on it plays one.
+setup='remote B_LOADOUT_ENABLED false' encounter Rifle "$(at enemies/post 20)" <<'END'
+set reviveKitAmount 0
+wait 0.5
+until active Medkit/Button/View/RewardedIcon 0
+remote B_LOADOUT_ENABLED true
+until inactive Medkit/Button/View/RewardedIcon 0.1
+until active Medkit/Button/View/AmountSection 0
+tap Medkit/Button
+wait 1
+expect reviveKitAmount 0
+remote B_LOADOUT_ENABLED false
+until active Medkit/Button/View/RewardedIcon 0.1
+tap Medkit/Button
+until var reviveKitAmount 3 2
+END
+
 # What a video paid for is on disk as it is counted: a crash in the fight a moment later loses none of it.
 setup='remote B_LOADOUT_ENABLED false' encounter Rifle "$(at enemies/post 20)" <<'END'
 set reviveKitAmount 0
