@@ -8,6 +8,7 @@
 #include "shell/ads/ads_system.h"
 #include "shell/ads/rewarded_button.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/save/save_load_manager.h"
 #include "shell/ui/currency/currency_view.h"
 #include "shell/ui/currency/purchase_button.h"
 #include "shell/ui/line_info_manager.h"
@@ -50,6 +51,7 @@ void WeaponUnlockPage::Describe(Fields& fields) {
     fields.Child("unlockWithRVButton", unlockWithRVButton);
     fields.Shared("shouldUnlockWeaponWithRV", shouldUnlockWeaponWithRV);
     fields.Shared("equipTutorial", equipTutorial);
+    fields.Shared("saveLoadManager", saveLoadManager);
     fields.Shared("adsSystem", adsSystem);
     fields.Shared("weaponSystem", weaponSystem);
 }
@@ -132,6 +134,8 @@ void WeaponUnlockPage::OfferWeapon() {
         Grant();
         activeContinueButton->GetObject().SetActive(true);
         equipTutorial->Set(true);
+        // The lesson is owed from now on: a game that ends before the menu gets to it gives it at its next start.
+        saveLoadManager->SaveTutorialData(true);
         return;
     }
     skipItButton->GetObject().SetActive(true);

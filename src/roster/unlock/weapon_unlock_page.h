@@ -15,6 +15,9 @@ class RewardedButton;
 namespace game::ui {
 class PurchaseButton;
 }
+namespace game::save {
+class SaveLoadManager;
+}  // namespace game::save
 namespace game::weapons {
 class WeaponSystem;
 }
@@ -56,6 +59,7 @@ private:
     Ref<ads::RewardedButton> unlockWithRVButton;
     BoolVariable* shouldUnlockWeaponWithRV = nullptr;
     BoolVariable* equipTutorial = nullptr;
+    save::SaveLoadManager* saveLoadManager = nullptr;
     ads::AdsSystem* adsSystem = nullptr;
     weapons::WeaponSystem* weaponSystem = nullptr;
 

@@ -65,10 +65,13 @@ struct TutorialSaveData {
     void Describe(Fields& fields) {
         fields.Add("hasSpecialBulletTutorial", hasSpecialBulletTutorial);
         fields.Add("hasElementalBulletTutorial", hasElementalBulletTutorial);
+        fields.Add("equipTutorial", equipTutorial);
     }
 
     bool hasSpecialBulletTutorial = true;
     bool hasElementalBulletTutorial = true;
+    /// A weapon was given and the lesson that shows how to equip it has not begun.
+    bool equipTutorial = false;
 };
 
 template <class Record>
@@ -105,6 +108,7 @@ void SaveLoadManager::Describe(Fields& fields) {
     fields.Shared("currentMissionIndex", currentMissionIndex);
     fields.Shared("hasSpecialBulletTutorial", hasSpecialBulletTutorial);
     fields.Shared("hasElementalBulletTutorial", hasElementalBulletTutorial);
+    fields.Shared("equipTutorial", equipTutorial);
 }
 
 void SaveLoadManager::Init() {
@@ -135,6 +139,7 @@ void SaveLoadManager::LoadOwnRecords() {
     const auto tutorial = LoadOrDefault<TutorialSaveData>();
     hasSpecialBulletTutorial->Set(tutorial.hasSpecialBulletTutorial);
     hasElementalBulletTutorial->Set(tutorial.hasElementalBulletTutorial);
+    equipTutorial->Set(tutorial.equipTutorial);
 
     const PlaytimeData fresh{WallClock::UtcNow()};
     PlayTimeData = Records::Load(PlaytimeKey, fresh).value_or(fresh);
@@ -174,7 +179,8 @@ void SaveLoadManager::SaveSettingsData(bool saveImmediately) {
 }
 
 void SaveLoadManager::SaveTutorialData(bool saveImmediately) {
-    Store(TutorialSaveData{hasSpecialBulletTutorial->Get(), hasElementalBulletTutorial->Get()}, saveImmediately);
+    Store(TutorialSaveData{hasSpecialBulletTutorial->Get(), hasElementalBulletTutorial->Get(), equipTutorial->Get()},
+          saveImmediately);
 }
 
 void SaveLoadManager::SavePlaytimeData() {

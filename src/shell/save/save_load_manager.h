@@ -54,6 +54,7 @@ private:
     BoolVariable* isPowerSaveModeOn = nullptr;
     BoolVariable* hasSpecialBulletTutorial = nullptr;
     BoolVariable* hasElementalBulletTutorial = nullptr;
+    BoolVariable* equipTutorial = nullptr;
 
     double _lastSaveTime = 0;
     bool _isLoaded = false;
