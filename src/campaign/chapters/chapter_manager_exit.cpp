@@ -81,6 +81,8 @@ void ChapterManager::LevelComplete() {
     const std::string unlockWeaponKey = weaponSystem->UnlockWeaponKey();
     const int unlockStep = weaponSystem->weaponUnlockStep->Get();
     if (!unlockWeaponKey.empty()) weaponSystem->LevelResultProgression();
+    // The lesson that equips a weapon given with the win is owed with it, in the save that ends this frame.
+    if (weaponSystem->HasFreeUnlock()) level_flow::GlobalBinder::Instance()->equipTutorial->Set(true);
     Begin(AfterWin(won, eventId, unlockWeaponKey, unlockStep));
 }
 

@@ -65,6 +65,8 @@ public:
     void LevelResultProgression();
     /// True, once, for the weapon that winning last gave for nothing: the unlock page then shows it as the gift.
     bool TakeFreeUnlock(std::string_view weaponKey);
+    /// Whether winning has given a weapon for nothing that the unlock page has not shown yet.
+    bool HasFreeUnlock() const { return !_freeUnlockKey.empty(); }
     /// The missions still to be won before that locked weapon unlocks.
     int CalculateRemainingLevelCount(std::string_view key) const;
 

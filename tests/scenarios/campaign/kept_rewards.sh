@@ -76,22 +76,25 @@ expect_saved player_data .money $((500 + $(paid level_complete)))
 expect_saved BaseBuildingSaveData '.baseBuildingCurrency > 0' true
 expect_saved league_data '[.rankList[] | select(.id == 0) | .score > 0]' '[true]'
 
-# The weapon that the unlock page gives owes the lesson that equips it: a game killed before the menu's pop-ups are
-# through gives the lesson at its next start.
-new_player 3
-save weapon_data "{\"weaponUnlockStep\":$((100 - $(authored variables/weapons .weaponUnlockFillRate)))}"
-play <<END
-$menu
+# The weapon that a win gives for nothing owes the lesson that equips it: a game killed on the result screen, or on the
+# unlock page, before the menu's pop-ups are through, gives the lesson at its next start.
+on_the_unlock_page='until tappable ResultPanel.continueButton
+tap ResultPanel.continueButton
+until tappable WeaponUnlockPage.activeContinueButton'
+for cut_off in 'until tappable ResultPanel.continueButton' "$on_the_unlock_page"; do
+    new_player 3
+    save weapon_data "{\"weaponUnlockStep\":$((100 - $(authored variables/weapons .weaponUnlockFillRate)))}"
+    play <<<"$menu
 $start
-$win
-until tappable WeaponUnlockPage.activeContinueButton
-kill
-END
-expect_saved weapon_data '[.availableWeapons[].key] | index("terrier") != null' true
-play <<'END'
+fight head
+$cut_off
+kill"
+    expect_saved weapon_data '[.availableWeapons[].key] | index("terrier") != null' true
+    play <<'END'
 until page ArmoryPage
 until hidden LoadingPanel
 tap-pointer
 tap-pointer
 expect currentRifleKey terrier
 END
+done
