@@ -59,6 +59,13 @@ edit_saved() { save "$1" "$(saved "$1" "$2")"; }
 # remote_config JSON
 remote_config() { echo "$1" >"$data/remote_config.json"; }
 
+# choose_language NAME: prints the taps that choose it in the settings opened from the Mission tab, and close them.
+choose_language() {
+    printf '%s\n' 'tap MissionPage.settingsButton' 'until page PausePage' 'wait 1' 'tap PausePage.languagePanelButton' \
+        'until page LanguagePanel' "tap LanguageParent/$1" 'tap LanguagePanel.resumeButton' 'until hidden LanguagePanel' \
+        'tap PausePage.resumeButton' 'until hidden PausePage'
+}
+
 # events JQ_CONDITION: prints the analytics events for which it holds, one a line.
 events() { [ ! -f "$data/analytics.jsonl" ] || jq -c "select($1)" "$data/analytics.jsonl"; }
 

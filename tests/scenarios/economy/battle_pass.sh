@@ -163,18 +163,9 @@ END
 
 # The count of missions to claim on the Mission tab takes a language chosen in the settings over it.
 edit_saved battle_pass_data '.missionData.availableData |= map(.currentValue = .targetValue | .claimed = false)'
-play <<'END'
+play <<END
 advance-to BattlePassButton
 expect-text Completed :5
-tap MissionPage.settingsButton
-until page PausePage
-wait 1
-tap PausePage.languagePanelButton
-until page LanguagePanel
-tap LanguageParent/French
-tap LanguagePanel.resumeButton
-until hidden LanguagePanel
-tap PausePage.resumeButton
-until hidden PausePage
+$(choose_language French)
 expect-text Terminées :5
 END

@@ -19,16 +19,7 @@ numbers() { grep '^\[' | jq -c '[.[] | select(test("^[0-9][^A-Za-z:]*[0-9]$"))] 
 
 switched=$(play --now 2026-01-05T12:00:00 <<END | numbers
 $pop_up
-tap MissionPage.settingsButton
-until page PausePage
-wait 1
-tap PausePage.languagePanelButton
-until page LanguagePanel
-tap LanguageParent/French
-tap LanguagePanel.resumeButton
-until hidden LanguagePanel
-tap PausePage.resumeButton
-until hidden PausePage
+$(choose_language French)
 $amounts
 END
 )
