@@ -179,13 +179,20 @@ void BaseBuildingSystem::CalculateMaximumRewards() {
 Routine BaseBuildingSystem::UpdateRewards() {
     // Time away is caught up at one step a frame. While the storage is full the next step's time stands still.
     while (true) {
-        co_await Until(
-            [this] { return currentBaseData.ID > 0 && currentReward->Get() != CurrentMaximumReward && IsStepDue(); });
-        currentReward->Set(std::min(SaturatingAdd(currentReward->Get(), CurrentGenerateAmount), CurrentMaximumReward));
+        co_await Until([this] { return IsStepToTake(); });
+        TakeStep();
         OnRewardsUpdated.Raise();
-        _nextRewardTime = _nextRewardTime.AddMinutes(MinutesPerStep);
         co_await NextFrame();
     }
+}
+
+bool BaseBuildingSystem::IsStepToTake() {
+    return currentBaseData.ID > 0 && currentReward->Get() != CurrentMaximumReward && IsStepDue();
+}
+
+void BaseBuildingSystem::TakeStep() {
+    currentReward->Set(std::min(SaturatingAdd(currentReward->Get(), CurrentGenerateAmount), CurrentMaximumReward));
+    _nextRewardTime = _nextRewardTime.AddMinutes(MinutesPerStep);
 }
 
 bool BaseBuildingSystem::IsStepDue() {
@@ -195,18 +202,10 @@ bool BaseBuildingSystem::IsStepDue() {
 }
 
 void BaseBuildingSystem::CatchUpRewards() {
-    const int stored = currentReward->Get();
-    if (currentBaseData.ID <= 0 || stored == CurrentMaximumReward || !IsStepDue()) return;
-    const double late = (WallClock::Now() - _nextRewardTime).TotalMinutes();
-    double steps = std::floor(late / MinutesPerStep) + 1;
-    // The routine stands still once the storage is full, and cuts a stored amount above the cap down at its next step.
-    if (stored > CurrentMaximumReward)
-        steps = 1;
-    else if (CurrentGenerateAmount > 0)
-        steps = std::min(steps, std::ceil(static_cast<double>(CurrentMaximumReward - stored) / CurrentGenerateAmount));
-    const double reached = stored + steps * CurrentGenerateAmount;
-    currentReward->Set(TruncateToInt(std::min(reached, static_cast<double>(CurrentMaximumReward))));
-    _nextRewardTime = _nextRewardTime.AddMinutes(steps * MinutesPerStep);
+    if (!IsStepToTake()) return;
+    // Every step that the routine has still to take, at once; it stops where the storage is full.
+    do TakeStep();
+    while (IsStepToTake());
     OnRewardsUpdated.Raise();
 }
 

@@ -85,6 +85,10 @@ private:
     Routine UpdateRewards();
     /// Whether the next income step is due; it is never more than a step away.
     bool IsStepDue();
+    /// A step is due, and the storage has room for it.
+    bool IsStepToTake();
+    /// Adds one step of income, up to the cap, and sets the next one's time.
+    void TakeStep();
 
     std::vector<BaseConfig> baseConfigs;
     IntVariable* moneyCurrency = nullptr;
