@@ -146,15 +146,21 @@ void EnemyAIController::MoveToNextCover() {
 Routine EnemyAIController::MoveToCover() {
     co_await NextFrame();
     co_await Until([this] { return !_isHeld; });
+    if (_unfinishedRun) {
+        _coverIndex = *_unfinishedRun;
+        _unfinishedRun.reset();
+    }
     Object* point = NextCoverPoint();
     if (point) TakeCover(*point);
     if (!moveToCoverBlock) {
         Enter(AIState::MoveToCover);
         _movement->Speed = RunSpeed;
         if (point) {
+            _unfinishedRun = _coverIndex;
             ++_coverIndex;
             if (_configSource->Config().coverLoop) _coverIndex %= coverPoints->List.size();
             co_await WalkTo(_movement, point->Position());
+            _unfinishedRun.reset();
         }
         _movement->Stop();
     }

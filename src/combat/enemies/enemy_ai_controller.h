@@ -36,6 +36,7 @@ public:
     void SetState(AIState value);
     void ChangeState(AIState value);
 
+    /// Also after ice: a run that it cut short goes on to the cover it was bound for.
     void StartMoveToCover();
     /// Until Release, he does not set out for his cover: he is still on his way to where he appears.
     void Hold() { _isHeld = true; }
@@ -92,6 +93,8 @@ private:
     Ref<EnemyCover> _currentCover;
     AIState _state = AIState::Stable;
     std::size_t _coverIndex = 0;
+    /// The route's index of the cover he set out for and has not reached yet.
+    std::optional<std::size_t> _unfinishedRun;
     bool _isHeld = false;
 };
 

@@ -72,6 +72,29 @@ TEST_F(BulletsTest, IceSendsARunnerOnHisWayAndLeavesTheDeadAlone) {
     EXPECT_TRUE(!doomed || !doomed->Get<ElementalIceStatusEffect>());
 }
 
+TEST_F(BulletsTest, IceCutsARunShortOnlyUntilItBreaks) {
+    // A row that does not loop, and one that does with covers beyond the first: either way, once the ice has broken he
+    // goes on to the cover that he had set out for, not past it nor nowhere.
+    const std::string_view runners[] = {
+        R"({ "kind": "enemies/flamethrower_enemy", "cover": "enemies/cover_open", "from": [8, 0, 0] })",
+        R"({ "from": [8, 0, 0], "then": [ { "template": "enemies/cover_open", "position": [-6, 0, 0] } ] })",
+    };
+    alarm.Set(true);
+    float z = 10;
+    for (const std::string_view with : runners) {
+        Object* runner = Spawn({0, 0, z}, with);
+        RunSeconds(0.5F);
+        Hit("ice", runner);
+        RunSeconds(5);
+        const Vec3 thawedAt = runner->Position();
+        RunSeconds(3);
+        EXPECT_GT(Distance(thawedAt, Vec3(0, 0, z)), 3) << with;
+        EXPECT_LT(Distance(runner->Position(), Vec3(0, 0, z)), 1) << with;
+        EXPECT_EQ(runner->Get<enemies::EnemyAIController>()->State(), enemies::AIState::Shooting) << with;
+        z += 15;
+    }
+}
+
 TEST_F(BulletsTest, LightningWithoutACoverJumpsAmongTheStepsLivingTargets) {
     field = Build(R"({ "components": { "LevelStep": {} } })", field);
     std::vector<Object*> men;
