@@ -102,9 +102,11 @@ void ElementalIceStatusEffect::Refresh() {
 void ElementalIceStatusEffect::Update() {
     if (Time::PreciseNow() < _killTime) return;
     if (_aiController && Get<DamageReceiver>()->IsAlive()) {
-        if (_pastState == AIState::MoveToCover) {
+        // The alarm may have thawed him and sent him to fight meanwhile: what the ice stopped is over then.
+        const bool isStillFrozen = _aiController->State() == AIState::Frozen;
+        if (isStillFrozen && _pastState == AIState::MoveToCover) {
             _aiController->StartMoveToCover();
-        } else {
+        } else if (isStillFrozen) {
             _aiController->SetState(_pastState);
         }
         ShowOnBody(_modifier->iceExplosionParticle, *this);

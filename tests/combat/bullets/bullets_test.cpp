@@ -1,6 +1,8 @@
 #include "combat/bullets/critical_hit_system.h"
 #include "combat/bullets/elemental_bullets.h"
 #include "combat/bullets/perks.h"
+#include "combat/weapons/gun_config.h"
+#include "platform/animation/animator.h"
 #include "tests/combat/battlefield_test.h"
 
 namespace game::bullets {
@@ -93,6 +95,27 @@ TEST_F(BulletsTest, IceCutsARunShortOnlyUntilItBreaks) {
         EXPECT_EQ(runner->Get<enemies::EnemyAIController>()->State(), enemies::AIState::Shooting) << with;
         z += 15;
     }
+}
+
+TEST_F(BulletsTest, IceThatTheAlarmHasThawedLeavesHimFightingWhenItBreaks) {
+    Object* man = Spawn({0, 0, 10});
+    const auto& ai = *man->Get<enemies::EnemyAIController>();
+    int shots = 0;
+    for (auto* gun : man->GetAllInChildren<weapons::GunConfig>()) gun->FireEvent.Listen(man, [&shots] { ++shots; });
+    // Frozen before the alarm, he fights as soon as it sounds; the ice breaking later must not take him back to the
+    // watching that it had stopped, nor leave the next ice unbroken.
+    Hit("ice", man);
+    RunSeconds(0.5F);
+    alarm.Set(true);
+    RunSeconds(6);
+    EXPECT_EQ(ai.State(), enemies::AIState::Shooting);
+    Hit("ice", man);
+    RunSeconds(6);
+    EXPECT_EQ(ai.State(), enemies::AIState::Shooting);
+    EXPECT_TRUE(ai.animator->IsEnabled());
+    const int before = shots;
+    RunSeconds(20);
+    EXPECT_GT(shots, before);
 }
 
 TEST_F(BulletsTest, LightningWithoutACoverJumpsAmongTheStepsLivingTargets) {
