@@ -98,6 +98,13 @@ void StorePage::OnCreate() {
         audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
         Hide();
     });
+    // Configuration that arrives late may switch consumables off under the open store, after which they would be
+    // paid for and never given.
+    consumableEnabled->OnChanged.Listen(this, [this] {
+        if (chestContentParent->ChildCount() == 0) return;
+        CreateConsumableCells();
+        Rect::Of(GetObject()).RebuildLayout();
+    });
 }
 
 void StorePage::Show() {
@@ -178,7 +185,7 @@ void StorePage::CreateCrateCells() {
 void StorePage::CreateConsumableCells() {
     consumableContentParent->SetActive(consumableEnabled->Get());
     consumableContentHeader->SetActive(consumableEnabled->Get());
-    if (!consumableEnabled->Get()) return;
+    if (!consumableEnabled->Get() || consumableContentParent->ChildCount() > 0) return;
     Instantiate<ConsumableRewardedItem>(freeConsumableCell, consumableContentParent)
         ->Init(std::string(FreeConsumableKey), FreeConsumableAmount);
     for (const ConsumablePacketData& row : *consumableProductData) {

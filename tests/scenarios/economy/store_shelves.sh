@@ -43,6 +43,21 @@ until inactive Consumables 0
 until inactive WeaponsHeader 0
 END
 
+# Nor when a configuration that arrives late switches them off under the open store; switched on, they come back.
+grenades=$(product '.consumableProductData[0].amount')
+play --remote-config "$scratch/late.json" <<END
+$to_store
+until active Consumables 0
+remote B_CONSUMABLE_ENABLED false
+until inactive Consumables 5
+until inactive ConsumablesHeader 0
+set consumableEnabled true
+until active Consumables 0
+$(buy Consumables/grenade)
+$collect
+expect grenadeAmount $grenades
+END
+
 for language in French German Spanish; do
     fresh_data
     veteran 10 1000
