@@ -42,8 +42,10 @@ void ChestRoomRewardedButton::OnMoreKeysClicked() {
     adsSystem->ShowCustomReward(rewardedButton->PlacementID(), {this, &ChestRoomRewardedButton::OnVideoEnded});
 }
 
+// The tap stopped the button's check: after a video that was not watched to the end the keys are still out, and the
+// button must go on telling whether another one is ready.
 void ChestRoomRewardedButton::OnVideoEnded(bool isWatched) {
-    if (!isWatched) return;
+    if (!isWatched) return rewardedButton->StartCheck();
     chestRoomSystem->playerKeyAmount->Add(chestRoomSystem->GetRewardedKeyAmount());
     chestRoomSystem->SaveData(true);
 }

@@ -40,6 +40,15 @@ expect money 400
 wait 2
 shot chest_room_more_keys.png
 expect-fits
+# A video closed early brings no key, and the button goes on telling whether another one is ready.
+adverts close
+tap MoreKeysButton
+wait 1
+expect playerKeyAmount 0
+adverts none
+until active MoreKeysButton/Loading 2
+adverts reward
+until active MoreKeysButton/Ready 2
 tap MoreKeysButton
 until var playerKeyAmount 3
 wait 0.5
