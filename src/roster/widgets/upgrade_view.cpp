@@ -96,9 +96,12 @@ void UpgradeView::Hide() {
     GetObject().SetActive(false);
 }
 
+// The tap stopped the button's check: after a video that was not watched to the end the upgrade is still to be had,
+// and the button must go on telling whether another one is ready.
 void UpgradeView::ShowUpgradeRewarded() {
     adsSystem->ShowCustomReward(_placementID, {this, [this](bool isWatched) {
-                                                   if (isWatched) UpgradeCompleted(true);
+                                                   if (isWatched) return UpgradeCompleted(true);
+                                                   rewardedButton->StartCheck();
                                                }});
 }
 

@@ -40,7 +40,11 @@ adverts close
 tap UpgradeView.rewardedButton
 wait 1
 expect-text Lv. 2
+# The button goes on telling whether another video is ready.
+adverts none
+until active UpgradeBlock/RewardedButton/Loading 2
 adverts reward
+until active UpgradeBlock/RewardedButton/Ready 2
 tap UpgradeView.rewardedButton
 wait 1
 expect-text Lv. 3
