@@ -109,8 +109,10 @@ void BaseBuildingFillButton::CollectResourceReward() {
     adsSystem->ShowRewarded(Placement);
 }
 
+// The tap stopped the button's check: after a video that was not watched to the end the balance is still empty, and the
+// button must go on telling whether another one is ready.
 void BaseBuildingFillButton::OnVideoEnded(bool isWatched) {
-    if (!isWatched) return;
+    if (!isWatched) return UpdateView();
     baseBuildingCurrency->Add(FreeResourceAmount);
     baseBuildingSystem->SaveData(true);
     Counter().FillAfterReward();

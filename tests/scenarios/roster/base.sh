@@ -23,6 +23,15 @@ release
 expect baseBuildingCurrency 0
 tap BaseBuildingFillButton.touchArea
 expect-text Not Enough Resources!
+# A video closed early gives nothing, and the button goes on telling whether another one is ready.
+adverts close
+tap BaseBuildingFillButton.rewardedResourceButton
+wait 1
+expect baseBuildingCurrency 0
+adverts none
+until active RewardedResourceButton/Loading 2
+adverts reward
+until active RewardedResourceButton/Ready 2
 tap BaseBuildingFillButton.rewardedResourceButton
 until var baseBuildingCurrency 3000
 tap BaseBuildingPage.continueButton
