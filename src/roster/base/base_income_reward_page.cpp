@@ -56,8 +56,10 @@ void BaseIncomeRewardPage::CollectDoubleReward() {
     adsSystem->ShowRewarded(Placement);
 }
 
+// The tap stopped the button's check: after a video that was not watched to the end the page stays, and its button must
+// go on telling whether another one is ready.
 void BaseIncomeRewardPage::OnVideoEnded(bool isWatched) {
-    if (!isWatched) return;
+    if (!isWatched) return collectDoubleRewardButton->StartCheck();
     baseBuildingSystem->CatchUpRewards();
     money->Add(baseBuildingSystem->GetRewardAmount());
     CollectReward();

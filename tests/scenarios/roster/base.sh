@@ -89,7 +89,11 @@ adverts close
 tap BaseIncomeRewardPage.collectDoubleRewardButton
 wait 1
 expect baseStoredIncome $cap
+# The button goes on telling whether another video is ready.
+adverts none
+until active DoubleButton/Loading 2
 adverts reward
+until active DoubleButton/Ready 2
 tap BaseIncomeRewardPage.collectDoubleRewardButton
 until hidden BaseIncomeRewardPage
 tap BaseBuildingPage.previousBaseButton
