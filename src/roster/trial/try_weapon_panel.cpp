@@ -110,9 +110,12 @@ Routine TryWeaponPanel::ShowStat(Ref<Object> row, Ref<Text> label, int differenc
     co_await Seconds(Beat);
 }
 
+// The tap stopped the button's check: after a video that was not watched to the end the weapon is still on offer, and
+// the button must go on telling whether another one is ready.
 void TryWeaponPanel::OnClickRewarded() {
     adsSystem->ShowCustomReward(Placement, {this, [this](bool isWatched) {
-                                                if (isWatched && IsVisible()) OnCollectWeapon();
+                                                if (!IsVisible()) return;
+                                                isWatched ? OnCollectWeapon() : rewardedButton->StartCheck();
                                             }});
 }
 

@@ -56,6 +56,22 @@ expect-model weapons/wren
 END
 expect_returned
 
+# A video closed early lends nothing, and the button goes on telling whether another one is ready.
+candidate
+play <<END
+$offer
+adverts close
+tap TryWeaponPanel.rewardedButton
+wait 1
+expect isTryingWeapon false
+adverts none
+until active TryWeaponPanel/RewardedButton/Loading 2
+adverts reward
+until active TryWeaponPanel/RewardedButton/Ready 2
+tap TryWeaponPanel.rewardedButton
+until tappable TryWeaponPanel.continueButton
+END
+
 # A trial that needs no video cannot be declined.
 candidate
 play_with_shots <<END
