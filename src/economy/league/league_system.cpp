@@ -234,7 +234,11 @@ void LeagueSystem::CatchUpRivals() {
 void LeagueSystem::EndSeason() {
     // The rivals' games since the last ranking count, as they do for a season that ended while the game was closed.
     CalculateBotScoreAndOrder();
-    LastSeasonInfo = SeasonInfo{currentRankOrder->Get(), scoreVariable->Get(), currentLeagueID->Get()};
+    // A result still to be claimed was earned. A season that ends before he comes back for it went by unplayed, as
+    // every win shows the claim first: it must not take that result's place.
+    if (!HasLeagueReward) {
+        LastSeasonInfo = SeasonInfo{currentRankOrder->Get(), scoreVariable->Get(), currentLeagueID->Get()};
+    }
     HasLeagueReward = true;
     if (currentRankOrder->Get() <= LastPromotedRank && currentLeagueID->Get() < Count(leagues) - 1) {
         currentLeagueID->Add(1);

@@ -157,6 +157,20 @@ END
 )
 expect_equal "the old season's score shown" "$(jq -c 'map(select(. == "9000"))' <<<"$texts")" '[]'
 
+# A result left unclaimed waits for him, also past the end of the season after it.
+edit_saved league_data '(.rankList[] |= if .id == 0 then .score = 9000 else .score = 0 | .botTargetGameCount = 0 end)
+                        | .leagueID = 0 | .hasLeagueReward = false | .leagueEndTime = "2026-02-07T20:00:00"'
+play --now 2026-02-07T19:59:00 <<<$'advance-to LeagueTab\nclock +120\nwait 3\nkill'
+expect_saved league_data '[.hasLeagueReward, .lastSeasonInfo.rank, .leagueID]' '[true,1,1]'
+result=$(saved league_data .lastSeasonInfo)
+play --now 2026-02-14T12:00:00 <<'END'
+until tappable LeagueResultPage.claimButton
+expect-text 9000
+tap LeagueResultPage.claimButton
+advance-to MissionPage.playButton
+END
+expect_saved league_data '[.hasLeagueReward, .lastSeasonInfo]' "[false,$result]"
+
 save league_data '{"leagueID":99,"rankList":[{"id":3,"avatarID":-4}],"hasLeagueReward":true,"leagueEndTime":"2026-02-02T20:00:00"}'
 play --now 2026-02-01T12:00:00 <<<$'advance-to LeagueTab\ntap LeagueTab\nuntil page LeaguePage'
 expect_saved league_data '[.leagueID, .hasLeagueReward, [.rankList[] | [.id, .avatarID]]]' '[4,false,[[3,0],[0,0]]]'
