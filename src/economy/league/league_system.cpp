@@ -2,6 +2,7 @@
 
 #include "economy/profile/profile_view.h"
 #include "platform/services/localization.h"
+#include "platform/ui/text/text_style.h"
 #include "shell/remote_config/dvr.h"
 #include "shell/save/records.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
@@ -96,6 +97,12 @@ void LeagueSystem::Repair(LeagueSaveData& record) const {
         record.hasLeagueReward = false;
     }
     if (std::ranges::none_of(record.rankList, &RankData::IsSelf)) record.rankList.push_back({.name = DefaultName()});
+    // A name typed before the field refused the letters that no face draws: they would stand as boxes on the badge
+    // and in the league.
+    RankData& self = *std::ranges::find_if(record.rankList, &RankData::IsSelf);
+    if (std::string drawable = DrawableText(self.name); drawable != self.name) {
+        self.name = drawable.empty() ? DefaultName() : std::move(drawable);
+    }
     const int mostGames = std::ranges::max(leagues, {}, &LeagueData::maxGameCount).maxGameCount;
     for (RankData& row : record.rankList) {
         if (!Avatar(row.avatarID)) row.avatarID = 0;

@@ -207,3 +207,21 @@ END
         expect_equal "the league score of a win that scored nothing" "${paid:-0}" 0
     fi
 done
+
+# A name saved before the field refused the letters that no face draws loses them, rather than show them as boxes on
+# the badge. A name of nothing else becomes a player's number; one that every face draws is kept as it was.
+for case in 'José 日本🙂|José' '日本 🙂|' ' Hauptmann Max | Hauptmann Max '; do
+    fresh_data
+    save progression_data "{\"currentMissionIndex\":$start,\"completedMissionCount\":$start}"
+    remote_config '{"B_NEW_TUTORIAL_ENABLED":false}'
+    save league_data "{\"rankList\":[{\"id\":0,\"name\":$(jq -n --arg name "${case%|*}" '$name')}],
+                       \"leagueEndTime\":\"2026-01-09T20:00:00\"}"
+    shown=$(play --now 2026-01-05T21:00:00 <<<$'advance-to ProfileButton\ntexts' | tail -1)
+    name=$(saved league_data '.rankList[] | select(.id == 0) | .name')
+    if [ -n "${case#*|}" ]; then
+        expect_equal "the name kept of '${case%|*}'" "$name" "${case#*|}"
+    else
+        [[ $name =~ ^Player[0-9]{4}$ ]] || fail "the name of nothing drawable is '$name'"
+    fi
+    expect_equal "'$name' on the badge" "$(jq -c --arg name "$name" 'index($name) != null' <<<"$shown")" true
+done

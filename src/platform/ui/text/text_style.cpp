@@ -2,6 +2,7 @@
 
 #include "platform/assets/content.h"
 #include "platform/ui/text/font.h"
+#include "platform/ui/text/markup.h"
 
 namespace platform {
 namespace {
@@ -28,6 +29,23 @@ const Font& FindFont(std::string_view name) {
 
 bool IsDrawable(char32_t letter) {
     return FindFont(FallbackFont).Has(letter);
+}
+
+std::string DrawableText(std::string_view text) {
+    std::vector<char32_t> kept;
+    bool isShortened = false;
+    for (const Letter& letter : ParseLetters(text, false)) {
+        const bool isKept = letter.code >= ' ' && IsDrawable(letter.code);
+        if (isKept) kept.push_back(letter.code);
+        isShortened |= !isKept;
+    }
+    if (isShortened) {
+        while (!kept.empty() && IsBlank(kept.back())) kept.pop_back();
+        kept.erase(kept.begin(), std::ranges::find_if_not(kept, IsBlank));
+    }
+    std::string drawable;
+    for (const char32_t code : kept) drawable += EncodeUtf8(code);
+    return drawable;
 }
 
 TextStyle TextStyle::Named(std::string_view name) {

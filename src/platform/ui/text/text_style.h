@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/assets/fields.h"
@@ -36,5 +37,7 @@ const Font& FindFont(std::string_view name);
 inline constexpr std::string_view FallbackFont = "bold";
 /// Whether every text draws the letter, rather than an empty box: each has the fallback face behind its own.
 bool IsDrawable(char32_t letter);
+/// The text without the letters that are not drawable, and, where any went, without the blanks left at its ends.
+std::string DrawableText(std::string_view text);
 
 }  // namespace platform
