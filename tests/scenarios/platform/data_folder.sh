@@ -31,3 +31,11 @@ if [ "$(id -u)" != 0 ]; then
     chmod -R u+w "$data"
     expect_equal "the row" "$(saved fresh)" 1
 fi
+
+# A limit on the size of files stands for a full disk: the save cannot grow, and the game plays on and says so.
+fresh_data
+(
+    ulimit -f 24
+    expect_exit 0 play <<<$'noboot\nsave kept 1\nwait 0.1\nsave kept 2\nwait 0.1'
+)
+grep -q 'Cannot save' "$scratch/err" || fail "no report of the failed save: $(cat "$scratch/err")"

@@ -1,5 +1,7 @@
 #include "platform/services/local/local_services.h"
 
+#include <csignal>
+
 #include "platform/services/local/data_folder.h"
 #include "platform/services/local/file_analytics.h"
 #include "platform/services/local/file_notifications.h"
@@ -12,6 +14,9 @@
 namespace platform {
 
 void InstallLocalServices(const LocalServiceOptions& options) {
+    // A write past a limit on the size of files then fails as on a full disk, which the files survive, in place of
+    // ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const DataFolder& folder = Install<DataFolder>(options.dataFolder);
     Install<KeyValueStore, SqliteStore>(folder / "save.db");
     const bool isNamed = !options.remoteConfig.empty();
