@@ -39,3 +39,13 @@ fresh_data
     expect_exit 0 play <<<$'noboot\nsave kept 1\nwait 0.1\nsave kept 2\nwait 0.1'
 )
 grep -q 'Cannot save' "$scratch/err" || fail "no report of the failed save: $(cat "$scratch/err")"
+
+# So does a save from before: it is read as it stands, though a reader cannot make its files beside it.
+fresh_data
+play <<<$'noboot\nsave player_data {"money":500}'
+(
+    ulimit -f 24
+    expect_exit 0 play <<<$'wait 1\nexpect money 500\nsave kept 1\nwait 0.1'
+)
+grep -q 'Cannot save' "$scratch/err" || fail "no report of the failed save: $(cat "$scratch/err")"
+expect_equal "the rows" "$(saved player_data .money),$(saved kept)" "500,"

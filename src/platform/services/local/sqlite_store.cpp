@@ -86,11 +86,20 @@ void SqliteStore::Load() {
         Open(_file.string(), SQLITE_OPEN_READONLY);
         ReadRows();
     } catch (const SqliteError& error) {
+        // A reader makes the log's index beside the file, which a read-only folder or a full disk refuses. The file
+        // alone then holds everything, unless a killed game left rows in the log.
         const bool isFolderReadOnly = error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN;
-        if (!isFolderReadOnly) throw;
+        const bool isFolderFull = (error.code == SQLITE_IOERR || error.code == SQLITE_FULL) && !HasLoggedRows();
+        if (!isFolderReadOnly && !isFolderFull) throw;
         Open(ImmutableUri(_file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         ReadRows();
     }
+}
+
+bool SqliteStore::HasLoggedRows() const {
+    std::error_code absent;
+    const std::uintmax_t size = std::filesystem::file_size(_file.string() + "-wal", absent);
+    return !absent && size > 0;
 }
 
 void SqliteStore::Open(const std::string& name, int flags) {

@@ -41,6 +41,7 @@ private:
     void Set(std::string_view key, Value value);
     void Commit();
     void Load();
+    bool HasLoggedRows() const;
     void Open(const std::string& name, int flags);
     void OpenForWriting();
     void ReadRows();
