@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/core/random.h"
@@ -98,6 +99,44 @@ TEST_F(SqliteStoreTest, AFullDiskKeepsTheLastSaveIsReportedOnceAndIsTriedAgain) 
     EXPECT_EQ(SqliteStore(file).GetInt("money"), 1);
     FlushAndEndFrame(store);
     EXPECT_EQ(SqliteStore(file).GetInt("money"), 2);
+}
+
+TEST_F(SqliteStoreTest, AFileRemovedOrReplacedWhileInUseIsWrittenAgainWhole) {
+    const std::filesystem::path other = folder.Path() / "other.db";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the file and its log removed",
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+         }},
+        {"the folder removed", [&] { std::filesystem::remove_all(folder.Path()); }},
+        {"another save moved over it",
+         [&] {
+             {
+                 SqliteStore store(other);
+                 store.SetInt("other", 1);
+                 FlushAndEndFrame(store);
+             }
+             std::filesystem::rename(other, file);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        std::filesystem::create_directories(folder.Path());
+        std::filesystem::remove(file);
+        SqliteStore store(file);
+        store.SetInt("early", 1);
+        FlushAndEndFrame(store);
+        change();
+        CaptureStderr();
+        // As on quitting, with nothing changed since.
+        FlushAndEndFrame(store);
+        EXPECT_EQ(std::ranges::count(GetCapturedStderr(), '\n'), 1) << name;
+        EXPECT_EQ(SqliteStore(file).GetInt("early"), 1) << name;
+        store.SetInt("late", 2);
+        FlushAndEndFrame(store);
+
+        const SqliteStore saved(file);
+        EXPECT_EQ(saved.GetInt("early") + saved.GetInt("late"), 3) << name;
+    }
 }
 
 TEST_F(SqliteStoreTest, AProcessKilledWhileItFlushesLeavesOneWholeState) {

@@ -1,6 +1,7 @@
 #include "platform/services/local/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <stdexcept>
@@ -65,6 +66,12 @@ std::string ImmutableUri(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::optional<SqliteStore::Identity> SqliteStore::IdentityOf(const std::filesystem::path& file) {
+    struct stat status{};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
 void SqliteStore::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
@@ -94,6 +101,7 @@ void SqliteStore::Load() {
         Open(ImmutableUri(_file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         ReadRows();
     }
+    _identity = IdentityOf(_file);
 }
 
 bool SqliteStore::HasLoggedRows() const {
@@ -111,6 +119,8 @@ void SqliteStore::Open(const std::string& name, int flags) {
 }
 
 void SqliteStore::OpenForWriting() {
+    std::error_code ignored;
+    std::filesystem::create_directories(_file.parent_path(), ignored);
     const bool isNew = !std::filesystem::exists(_file) || std::filesystem::is_empty(_file);
     Open(_file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // The switch to the log would otherwise leave a rollback journal for a kill to strand, which no reader may undo.
@@ -118,6 +128,7 @@ void SqliteStore::OpenForWriting() {
     Execute(_database.get(),
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    _identity = IdentityOf(_file);
 }
 
 void SqliteStore::ReadRows() {
@@ -180,7 +191,16 @@ void SqliteStore::Delete(std::string_view key) {
 }
 
 void SqliteStore::Commit() {
-    if (!std::exchange(_isFlushAsked, false) || _changed.empty()) return;
+    if (!std::exchange(_isFlushAsked, false)) return;
+    if (const auto found = IdentityOf(_file); _identity && found != _identity) {
+        // What went into the file that was there is gone with it, so all of it goes into the one there now.
+        _database.reset();
+        for (const auto& [key, value] : _values) _changed.insert(key);
+        _identity = found;
+        fmt::print(stderr, "The save {} was removed or replaced while the game ran: it is written again whole\n",
+                   _file.string());
+    }
+    if (_changed.empty()) return;
     try {
         if (!_database) OpenForWriting();
         WriteRows();

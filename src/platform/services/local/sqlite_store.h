@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include "platform/services/key_value_store.h"
@@ -15,7 +18,8 @@ namespace platform {
 /// The store as one SQLite table, mirrored whole in memory.
 ///
 /// Whenever the process dies, the file reopens to exactly one committed state. A commit that fails leaves the last
-/// good state, is reported once, and its rows go out again with the next flush.
+/// good state, is reported once, and its rows go out again with the next flush. A file that is removed or replaced
+/// while in use is written again whole.
 class SqliteStore final : public KeyValueStore {
 public:
     /// A damaged file is moved aside and the store starts empty. Throws std::runtime_error for a file that can
@@ -34,9 +38,13 @@ public:
 
 private:
     using Value = std::variant<int, std::string>;
+    /// The device and the inode.
+    using Identity = std::pair<std::uint64_t, std::uint64_t>;
     struct Closer {
         void operator()(sqlite3* database) const;
     };
+
+    static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
 
     void Set(std::string_view key, Value value);
     void Commit();
@@ -54,6 +62,8 @@ private:
     std::set<std::string, std::less<>> _changed;
     bool _isFlushAsked = false;
     bool _isFailing = false;
+    /// The file whose rows these are, while one is known.
+    std::optional<Identity> _identity;
 };
 
 }  // namespace platform
