@@ -31,3 +31,9 @@ for command in "expect money 1" "until var money 1 0.1" "get nothing" "wait" "wa
     expect_exit 1 play <<<$'noboot\n'"$command"
     expect_error "line 2: $command"
 done
+
+# Without a data folder to be found, the game says which setting is missing or unfit.
+expect_exit 1 env -u HOME -u XDG_DATA_HOME "$build/hedgerow"
+expect_error "neither XDG_DATA_HOME nor HOME is set"
+expect_exit 1 env -u HOME XDG_DATA_HOME=relative "$build/hedgerow"
+expect_error "XDG_DATA_HOME \(relative\) is not an absolute path and HOME is not set"

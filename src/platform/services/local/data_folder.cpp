@@ -39,6 +39,12 @@ std::filesystem::path DataFolder::DefaultPath() {
     if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "hedgerow";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".local/share/hedgerow";
+    // A relative one is to be ignored, which a player who set it would not guess.
+    if (dataHome && *dataHome) {
+        throw std::runtime_error(fmt::format(
+            "XDG_DATA_HOME ({}) is not an absolute path and HOME is not set: name a data folder with --data",
+            dataHome));
+    }
     throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: name a data folder with --data");
 }
 
