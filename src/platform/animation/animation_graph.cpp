@@ -157,7 +157,9 @@ const AnimationGraph& AnimationLibrary::Get(const std::string& path) {
 }
 
 void Read(const Node& node, const AnimationGraph*& graph) {
-    if (!Use<Content>().Has("animation/" + node.AsString())) node.Fail("there is no such animation graph");
+    if (!Use<Content>().Has("animation/" + node.AsString())) {
+        node.Fail(fmt::format("there is no animation graph \"{}\"", node.AsString()));
+    }
     graph = &Use<AnimationLibrary>().Get(node.AsString());
 }
 

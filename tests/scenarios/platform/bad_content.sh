@@ -6,6 +6,7 @@ cp -rL "$build/content" "$scratch/"
 echo '{ "components": { "BoxCollider": {}, "BoxCollider": { "size": 2 } } }' >"$scratch/content/templates/twice.json"
 echo '{ "name": "Cut' >"$scratch/content/templates/cut.json"
 echo '{ "components": { "Model": "props/none" } }' >"$scratch/content/templates/lost.json"
+echo '{ "components": { "Animator": { "graph": "none" } } }' >"$scratch/content/templates/still.json"
 # Keys that the code names, and keys that it forms.
 sed -i '/^  "paused":/d' "$scratch/content/texts/shell.json"
 sed -i '/^  "chest_currency_gold":/d' "$scratch/content/texts/rewards.json"
@@ -16,6 +17,7 @@ expect_exit 1 "$scratch/playtest" --check-content
 expect_error 'templates/twice.json: .*"BoxCollider" twice'
 expect_error 'templates/cut.json: .*line 2'
 expect_error 'templates/lost.json: .*props/none'
+expect_error 'templates/still.json: .*there is no animation graph "none"'
 expect_error '^src/shell/ui/settings/pause_page.cpp:[0-9]+: there is no text "paused"$'
 expect_error '^src/shell/.*:[0-9]+, src/shell/.*:[0-9]+.*: there is no sound "ui_error"$'
 expect_error '^src/economy/chests/reward_views.cpp:[0-9]+: there is no text "chest_currency_gold"$'
