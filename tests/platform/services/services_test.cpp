@@ -1,6 +1,10 @@
 #include "tests/support/services_test.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/time.h"
 #include "platform/services/app_state.h"
@@ -148,6 +152,24 @@ TEST_F(ServicesTest, AnalyticsAreBoundedAndStopWhenConsentIsWithdrawn) {
     Use<ServicePrompts>().Answer(false);
     Use<Analytics>().PlayStarted();
     EXPECT_EQ(std::filesystem::file_size(file), size);
+}
+
+TEST_F(ServicesTest, AnAnalyticsLineThatTheDiskCannotTakeLeavesNoPartOfItself) {
+    const auto file = DataFile("analytics.jsonl");
+    Use<Analytics>().PlayStarted();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{std::filesystem::file_size(file) + 100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Use<Analytics>().Design(std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    Use<Analytics>().Design("after");
+
+    std::ifstream stream(file);
+    int lines = 0;
+    for (std::string line; std::getline(stream, line); ++lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    EXPECT_EQ(lines, 2);
 }
 
 TEST_F(ServicesTest, WhatIsDoneOnTheWayToTheBackgroundIsOnDiskWithoutAnotherFrame) {

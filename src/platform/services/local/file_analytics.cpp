@@ -38,12 +38,18 @@ EventId FileAnalytics::Send(std::string_view event, const std::vector<Member>& m
 
 void FileAnalytics::Append(const std::string& line) const {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(_file, error);
+    std::uintmax_t size = std::filesystem::file_size(_file, error);
+    if (error) size = 0;
     if (!error && size + line.size() > LargestFile) {
         std::filesystem::rename(_file, _file.string() + ".1", error);
         if (error) return;
+        size = 0;
     }
-    std::ofstream(_file, std::ios::app) << line;
+    std::ofstream stream(_file, std::ios::app);
+    stream << line;
+    stream.close();
+    // A full disk can take part of a line, to which the next would be joined: the file keeps whole lines only.
+    if (!stream) std::filesystem::resize_file(_file, size, error);
 }
 
 }  // namespace platform
