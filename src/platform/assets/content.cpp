@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -38,11 +40,18 @@ Node Content::Read(std::string_view path) {
                                                _folder.lexically_normal().string()));
             throw ContentError(file + ": no such file");
         }
-        std::ostringstream text;
-        text << std::ifstream(Locate(file)).rdbuf();
-        found = _parsed.emplace(path, ParsedText(text.view(), file, true)).first;
+        found = _parsed.emplace(path, ParsedText(ReadBytes(file), file, true)).first;
     }
     return found->second.Root();
+}
+
+std::string Content::ReadBytes(std::string_view file) const {
+    std::ifstream stream(Locate(file), std::ios::binary);
+    // Else it reads as empty, which would be reported as a parse error.
+    if (!stream) throw ContentError(fmt::format("{}: cannot be read: {}", file, std::strerror(errno)));
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
 }
 
 bool Content::Has(std::string_view path, std::string_view ending) const {

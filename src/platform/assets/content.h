@@ -22,6 +22,9 @@ public:
 
     /// Parsed once and kept. Throws ContentError when it is missing or malformed.
     Node Read(std::string_view path);
+    /// The bytes of a file that is read other than as JSON; `file` has its ending. Throws ContentError when it cannot
+    /// be read.
+    std::string ReadBytes(std::string_view file) const;
     /// False also for a path that would leave the content folder.
     bool Has(std::string_view path, std::string_view ending = ".json") const;
     /// The paths of the files below a folder, sorted, as Read takes them.

@@ -1,7 +1,6 @@
 #include "platform/ui/sprite.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "platform/assets/content.h"
@@ -73,7 +72,7 @@ private:
         }
         const std::string file = std::string(Folder) + source.path;
         if (!content.Has(file, ".svg")) return std::nullopt;
-        source.svg = (std::ostringstream() << std::ifstream(content.Locate(file + ".svg")).rdbuf()).str();
+        source.svg = content.ReadBytes(file + ".svg");
         const auto width = RootNumbers(source.svg, "width"), height = RootNumbers(source.svg, "height");
         const auto view = RootNumbers(source.svg, "viewBox");
         source.size = view.size() == 4 ? Vec2(view[2], view[3]) : Vec2(0);

@@ -22,3 +22,13 @@ expect_error '^src/shell/ui/settings/pause_page.cpp:[0-9]+: there is no text "pa
 expect_error '^src/shell/.*:[0-9]+, src/shell/.*:[0-9]+.*: there is no sound "ui_error"$'
 expect_error '^src/economy/chests/reward_views.cpp:[0-9]+: there is no text "chest_currency_gold"$'
 expect_error 'LeagueSystem.*there is no text "rank2"'
+
+# A file that the player may not read is named as such, not as a malformed one. Permissions do not bind root, who
+# reads it as another user.
+if [ "$(id -u)" = 0 ]; then as_player() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }; else as_player() { "$@"; }; fi
+rm -r "$scratch/content" && cp -rL "$build/content" "$scratch/"
+chmod 000 "$scratch/content/languages.json" "$scratch/content/sprites/hud/tick.svg"
+chmod a+rx "$scratch"
+expect_exit 1 as_player "$scratch/playtest" --check-content
+expect_error 'languages.json: cannot be read: Permission denied'
+expect_error 'sprites/hud/tick.svg: cannot be read: Permission denied'
