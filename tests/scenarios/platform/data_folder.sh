@@ -49,3 +49,18 @@ play <<<$'noboot\nsave player_data {"money":500}'
 )
 grep -q 'Cannot save' "$scratch/err" || fail "no report of the failed save: $(cat "$scratch/err")"
 expect_equal "the rows" "$(saved player_data .money),$(saved kept)" "500,"
+
+# A remote configuration that the player may not read is named as such, once. Permissions do not bind root, who
+# runs the game as another user.
+fresh_data
+cp "$build/playtest" "$scratch/" && cp -rL "$build/content" "$scratch/"
+remote_config '{"B_LEAGUE_ENABLED": false}'
+chmod 000 "$data/remote_config.json"
+as_player=()
+if [ "$(id -u)" = 0 ]; then
+    chown -R 65534 "$data" && chmod a+rx "$scratch"
+    as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+expect_exit 0 "${as_player[@]}" "$scratch/playtest" --data "$data" - <<<$'noboot\nwait 1.2'
+expect_error 'remote_config.json cannot be read: Permission denied'
+expect_equal "the number of reports" "$(grep -c 'remote configuration' "$scratch/err")" 1

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/core/time.h"
 
@@ -12,11 +15,14 @@ namespace {
 
 constexpr float PollSeconds = 0.5F;
 
+/// Nothing without a file; throws std::runtime_error for one that cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
+    std::ifstream stream(path);
+    if (!stream) throw std::runtime_error(fmt::format("{} cannot be read: {}", path.string(), std::strerror(errno)));
     std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
+    text << stream.rdbuf();
     return text.str();
 }
 
@@ -35,7 +41,16 @@ void FileRemoteConfig::Run(Phase phase) {
 
 void FileRemoteConfig::Poll() {
     _secondsSincePoll = 0;
-    std::optional<std::string> text = ReadFile(_file);
+    std::optional<std::string> text;
+    try {
+        text = ReadFile(_file);
+        _isUnreadable = false;
+    } catch (const std::runtime_error& error) {
+        // Else it would read as empty, and be reported as malformed.
+        if (!std::exchange(_isUnreadable, true))
+            fmt::print(stderr, "The remote configuration is ignored: {}\n", error.what());
+        return;
+    }
     if (!text || text == _lastText) return;
     _lastText = std::move(text);
     try {

@@ -48,6 +48,8 @@ private:
     Signal<> _onDelivered;
     float _secondsSincePoll = 0;
     bool _isReady = false;
+    /// Reported once until it can be read again.
+    bool _isUnreadable = false;
 };
 
 }  // namespace platform
