@@ -64,3 +64,11 @@ fi
 expect_exit 0 "${as_player[@]}" "$scratch/playtest" --data "$data" - <<<$'noboot\nwait 1.2'
 expect_error 'remote_config.json cannot be read: Permission denied'
 expect_equal "the number of reports" "$(grep -c 'remote configuration' "$scratch/err")" 1
+
+# A folder or a pipe in the save's place is named, and the game stops at once: a pipe held it for ever.
+for make in mkdir mkfifo; do
+    fresh_data
+    $make "$data/save.db"
+    expect_exit 1 timeout -s KILL 20 "$build/playtest" --data "$data" - <<<noboot
+    expect_error "cannot read .*save.db: it is not a file"
+done

@@ -64,6 +64,15 @@ std::string ImmutableUri(const std::filesystem::path& file) {
     return uri + "?immutable=1";
 }
 
+/// SQLite would wait for ever for a pipe's other end, and finds in a folder only an I/O error.
+void RequireFileOrNothing(const std::filesystem::path& file) {
+    std::error_code absent;
+    const std::filesystem::file_status status = std::filesystem::status(file, absent);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error("it is not a file");
+    }
+}
+
 }  // namespace
 
 std::optional<SqliteStore::Identity> SqliteStore::IdentityOf(const std::filesystem::path& file) {
@@ -78,11 +87,14 @@ void SqliteStore::Closer::operator()(sqlite3* database) const {
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) : _file(std::filesystem::absolute(file)) {
     try {
+        RequireFileOrNothing(_file);
         if (std::filesystem::exists(_file)) Load();
     } catch (const SqliteError& error) {
         if (!error.IsDamage())
             throw std::runtime_error(fmt::format("cannot read {}: {}", _file.string(), error.what()));
         MoveAside(error.what());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("cannot read {}: {}", _file.string(), error.what()));
     }
     _database.reset();
 }
@@ -121,6 +133,7 @@ void SqliteStore::Open(const std::string& name, int flags) {
 void SqliteStore::OpenForWriting() {
     std::error_code ignored;
     std::filesystem::create_directories(_file.parent_path(), ignored);
+    RequireFileOrNothing(_file);
     const bool isNew = !std::filesystem::exists(_file) || std::filesystem::is_empty(_file);
     Open(_file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // The switch to the log would otherwise leave a rollback journal for a kill to strand, which no reader may undo.
