@@ -72,3 +72,10 @@ for make in mkdir mkfifo; do
     expect_exit 1 timeout -s KILL 20 "$build/playtest" --data "$data" - <<<noboot
     expect_error "cannot read .*save.db: it is not a file"
 done
+
+# A pipe in the place of one of its other files is left unwritten, and the game plays on.
+for file in analytics.jsonl notifications.json.new; do
+    fresh_data
+    mkfifo "$data/$file"
+    expect_exit 0 timeout -s KILL 20 "$build/playtest" --data "$data" - <<<$'wait 1\nbackground\nforeground'
+done

@@ -38,6 +38,9 @@ EventId FileAnalytics::Send(std::string_view event, const std::vector<Member>& m
 
 void FileAnalytics::Append(const std::string& line) const {
     std::error_code error;
+    // Opening a pipe would wait for ever for its other end.
+    const std::filesystem::file_status status = std::filesystem::status(_file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
     std::uintmax_t size = std::filesystem::file_size(_file, error);
     if (error) size = 0;
     if (!error && size + line.size() > LargestFile) {

@@ -41,10 +41,13 @@ void FileNotifications::Save() const {
     }
 
     const std::string draft = _file.string() + ".new";
+    std::error_code ignored;
+    // Opening a pipe would wait for ever for its other end.
+    const std::filesystem::file_status status = std::filesystem::status(draft, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
     std::ofstream stream(draft);
     stream << all.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     stream.close();
-    std::error_code ignored;
     if (stream) std::filesystem::rename(draft, _file, ignored);
 }
 
