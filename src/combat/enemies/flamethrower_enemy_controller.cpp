@@ -58,9 +58,25 @@ void FlamethrowerEnemyController::PutOut() {
     if (_roar) _roar->Stop();
 }
 
+std::optional<Vec3> FlamethrowerEnemyController::PlayerAimPoint() {
+    const auto* player = PlayerController::Instance();
+    if (!player) return std::nullopt;
+    return player->HeadPosition() + WorldUp * AimAboveHead;
+}
+
 void FlamethrowerEnemyController::AimAtPlayer() {
-    if (const auto* player = PlayerController::Instance()) {
-        aimTransform->SetPosition(player->HeadPosition() + WorldUp * AimAboveHead);
+    if (const auto point = PlayerAimPoint()) aimTransform->SetPosition(*point);
+}
+
+Routine FlamethrowerEnemyController::SwingRoundToPlayer(float seconds) {
+    const Vec3 from = aimTransform->Position();
+    const double start = Time::PreciseNow();
+    while (true) {
+        const auto point = PlayerAimPoint();
+        if (!point) co_return;
+        const auto share = static_cast<float>(Clamp01((Time::PreciseNow() - start) / seconds));
+        aimTransform->SetPosition(Mix(from, *point, Eased(Ease::InOutSine, share)));
+        co_await NextFrame();
     }
 }
 
@@ -77,7 +93,11 @@ Routine FlamethrowerEnemyController::ShootingCoroutine() {
             continue;
         }
         Body().SetBool("aim", true);
+        // His aim is still where his last burst ended, and the player may have run on to another cover since: taking
+        // aim as the burst starts would turn his whole upper body in one frame.
+        const RoutineHandle swing = StartRoutine(SwingRoundToPlayer(LeanOutSeconds));
         co_await Seconds(LeanOutSeconds);
+        swing.Stop();
         Light();
         CountAttack();
         co_await Sweep();

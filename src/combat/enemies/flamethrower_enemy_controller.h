@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "combat/enemies/enemy_attack_controller.h"
 
 namespace platform {
@@ -28,7 +30,10 @@ private:
     void Reset() override;
     Routine ShootingCoroutine() override;
     Routine Sweep();
+    static std::optional<Vec3> PlayerAimPoint();
     void AimAtPlayer();
+    /// Eases the aim from where it is onto the player, following him, over that many seconds.
+    Routine SwingRoundToPlayer(float seconds);
     void Light();
     void PutOut();
 

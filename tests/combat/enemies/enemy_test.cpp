@@ -4,6 +4,7 @@
 #include "combat/enemies/enemy_fire_controller.h"
 #include "combat/enemies/enemy_patrol_behaviour.h"
 #include "combat/enemies/enemy_view_controller.h"
+#include "combat/player/player_controller.h"
 #include "combat/player/spot_controller.h"
 #include "combat/weapons/gun_config.h"
 #include "platform/particles/particle_emitter.h"
@@ -12,6 +13,7 @@
 #include "shell/audio/sound_controller.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/remote_config/enemy_difficulty_data.h"
+#include "shell/save/save_load_manager.h"
 #include "tests/combat/battlefield_test.h"
 
 namespace game::enemies {
@@ -294,6 +296,36 @@ TEST_F(EnemyTest, EachFlameKeepsItsOwnRoar) {
     Shoot(second, 100000);
     RunSeconds(0.5F);
     EXPECT_EQ(roars(), 0);
+}
+
+// Leaning out again after the player has run on to another cover, he turns his flame onto him, not in one frame.
+TEST_F(EnemyTest, AFlamethrowerSwingsRoundToAPlayerWhoHasMovedOn) {
+    Asset<save::SaveLoadManager>().Init();
+    Use<Scenes>().Load("GameScene");
+    Object& player = player::PlayerController::Instance()->GetObject();
+    player.SetPose({0, 0, 0}, NoRotation);
+    Object* enemy = Spawn({0, 0, 16}, R"({ "kind": "enemies/flamethrower_enemy" })");
+    const Object& nozzle = *enemy->Find("Nozzle");
+    const auto& flame = *enemy->Find("Flame")->Get<ParticleEmitter>();
+    alarm.Set(true);
+    RunSeconds(3);
+    ASSERT_TRUE(flame.IsPlaying());
+    RunSeconds(2);
+    ASSERT_FALSE(flame.IsPlaying()) << "ducked";
+
+    player.SetPosition({11, 0, 2});
+    float widest = 0;
+    Vec3 last = nozzle.Forward();
+    for (int frame = 0; frame < 5 * 60 && !flame.IsPlaying(); ++frame) {
+        RunFrames();
+        widest = std::max(widest, Angle(last, nozzle.Forward()));
+        last = nozzle.Forward();
+    }
+    ASSERT_TRUE(flame.IsPlaying());
+    EXPECT_LT(widest, 8) << "degrees in one frame";
+    const Vec3 toPlayer = player::PlayerController::Instance()->HeadPosition() - nozzle.Position();
+    EXPECT_LT(Angle(ProjectOnPlane(nozzle.Forward(), WorldUp), ProjectOnPlane(toPlayer, WorldUp)), 12)
+        << "he burns where the player is";
 }
 
 }  // namespace
