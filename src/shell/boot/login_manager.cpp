@@ -10,6 +10,7 @@
 #include "platform/services/haptics.h"
 #include "platform/services/localization.h"
 #include "platform/services/remote_config.h"
+#include "platform/ui/canvas.h"
 #include "shell/analytics/analytics_controller.h"
 #include "shell/audio/music_system.h"
 #include "shell/audio/sound_manager.h"
@@ -108,6 +109,10 @@ Routine LoginManager::LoadMenuScene() {
 
 Routine LoginManager::UnLoadMenuScene() {
     if (!_isMenuLoaded) co_return;
+    // The menu and its pages go at once, and the level's scenes come in behind: until the loading page has faded in,
+    // the player would see both through it.
+    const Ref<LoadingPanel> loading = PanelManager::Get<LoadingPanel>();
+    co_await Until([loading] { return !loading || !loading->IsVisible() || loading->View().Group().alpha >= 1; });
     // Hidden first, so that its open tab closes its page before the pages go.
     if (auto* bar = PanelManager::Find<NavigationBarView>()) bar->Hide();
     PanelManager::DestroyLoadedPages();

@@ -60,3 +60,16 @@ tap MessagePanel.retryButton
 fight head until characterState Cover
 END
 done
+
+# The loading page has covered the Mission tab before the menu goes and the level's scenes come in behind it.
+fresh_data
+save progression_data '{"currentMissionIndex":1,"completedMissionCount":1}'
+covered=$(play <<'END'
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+until page LoadingPanel 1
+scenes
+fight head until characterState Cover
+END
+)
+expect_equal "the scenes once the loading page covers the screen" "$(head -1 <<<"$covered")" '["LoginScene","MenuScene"]'

@@ -39,6 +39,12 @@ PLAYTEST_COMMAND("scene", "PATH") {
     Use<Scenes>().Load(arguments.Word());
 }
 
+PLAYTEST_COMMAND("scenes", "") {
+    std::vector<std::string> names;
+    for (int i = 0; i < Use<Scenes>().Count(); ++i) names.push_back(Use<Scenes>().At(i).Name());
+    ReportList(names);
+}
+
 PLAYTEST_COMMAND("spawn", "TEMPLATE [X Y Z [YAW]]") {
     const std::string path = arguments.Word();
     if (arguments.IsEmpty()) return static_cast<void>(Instantiate(path));
