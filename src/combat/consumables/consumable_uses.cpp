@@ -4,6 +4,7 @@
 #include "combat/consumables/grenade_controller.h"
 #include "combat/player/heal.h"
 #include "platform/services/localization.h"
+#include "shell/level_flow/cover_model.h"
 #include "shell/ui/line_info_manager.h"
 
 namespace game::consumables {
@@ -15,6 +16,7 @@ public:
     void Describe(Fields& fields) override {
         fields.Child("consumableButton", consumableButton, "Button");
         fields.Shared("characterState", characterState);
+        fields.Shared("currentCover", currentCover);
     }
 
 private:
@@ -24,8 +26,10 @@ private:
         characterState->OnChanged.Listen(this, &GrenadeConsumableButton::UpdateInteractable);
     }
 
+    /// Not at a gun post, where he is in Cover only for the frame before he mans the gun: the button would flash.
     bool CanThrow() const {
-        return characterState->Get() == CharacterState::Cover && !GrenadeController::Instance()->IsGrenadeActive();
+        return characterState->Get() == CharacterState::Cover && !currentCover->Get().isMachinegun &&
+               !GrenadeController::Instance()->IsGrenadeActive();
     }
 
     void UpdateInteractable() { consumableButton->UpdateInteractable(CanThrow()); }
@@ -46,6 +50,7 @@ private:
 
     Ref<ConsumableButton> consumableButton;
     player::CharacterStateVariable* characterState = nullptr;
+    level_flow::CoverVariable* currentCover = nullptr;
 };
 REGISTER_COMPONENT(GrenadeConsumableButton);
 

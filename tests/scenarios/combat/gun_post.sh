@@ -45,6 +45,16 @@ fight
 expect currentKillCount 1
 END
 
+# No grenade is thrown from a gun post: its button does not show there, not even for the frame in which he takes the
+# cover before he mans the gun.
+encounter Rifle "$(at enemies/post 22)" <<'END'
+expect characterState Cover
+until inactive Grenade/Button/View 0
+until var characterState MachineGunIdle 1
+until inactive Grenade/Button/View 0
+until active Medkit/Button/View 0
+END
+
 # A rifle's reload that is running at the arrival does not cut the gun's belt short.
 mission Rifle "$(step cover_low_right 7 "$(at enemies/post 18)"), $(step gun_post 29 "$(at encounters/fuel_dump 20), $(at enemies/post 27)")" <<'END'
 set smgReloadDuration 6
