@@ -4,6 +4,13 @@
 #include "platform/ui/rect.h"
 
 namespace platform {
+namespace {
+
+/// Once shown, a marker stays until its point is this far inside the screen, in canvas units: a man at the very edge,
+/// whom the slightest sway of the view takes in and out of it, would make it flicker.
+constexpr float ReturnInside = 60;
+
+}  // namespace
 
 REGISTER_COMPONENT(OffscreenIndicator);
 
@@ -25,7 +32,8 @@ void OffscreenIndicator::LateUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return OnDisable();
     const Vec3 seen = camera->WorldToScreen(GetObject().Position() + _offset);
-    if (seen.z > 0 && Bounds{{0, 0}, ScreenSize}.Contains(Vec2(seen))) return OnDisable();
+    const float inset = _shown && _shown->IsActiveSelf() ? ReturnInside : 0;
+    if (seen.z > 0 && Bounds{Vec2(inset), ScreenSize - inset}.Contains(Vec2(seen))) return OnDisable();
 
     Vec2 way = Normalized((Vec2(seen) - ScreenSize / 2.0F) * (seen.z > 0 ? 1.0F : -1.0F));
     if (way == Vec2(0)) way = {0, -1};

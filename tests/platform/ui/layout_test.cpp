@@ -1,3 +1,5 @@
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/localization.h"
 #include "tests/platform/ui/ui_test.h"
 
@@ -102,6 +104,40 @@ TEST_F(LayoutTest, TextObeysKnownTagsSurvivesBrokenBytesAndFollowsTheLanguage) {
     text.SetText("<color=red>é€</color><br>1 < 2 <odd><color=\"><icon=../x>\xE2\x82");
     EXPECT_EQ(text.PlainText(), "é€\n1 < 2 <odd><icon=../x>\uFFFD");
     EXPECT_THROW(Screen(R"({ "components": { "Text": "no_such_key" } })"), ContentError);
+}
+
+// A man at the very edge of the view, whom the slightest sway takes in and out of it, keeps his marker.
+TEST_F(LayoutTest, AnOffscreenMarkerPointsTheWayAndHoldsAtTheEdgeOfTheScreen) {
+    Object* eye = Build(R"({ "components": { "Camera": { "fieldOfView": 55 } } })");
+    Object* man = Build(R"({ "components": { "OffscreenIndicator": {} } })");
+    const auto marker = [] {
+        for (Object* root : SceneRoots()) {
+            if (Object* found = root->Find("OffscreenMarker/Marker"); found && found->IsActive()) return found;
+        }
+        return static_cast<Object*>(nullptr);
+    };
+    // Where the point above his feet lies on the right edge, 10 m ahead.
+    const Camera& camera = *eye->Get<Camera>();
+    float edge = 0;
+    for (float x = 0; camera.WorldToScreen({x, 1.2F, 10}).x < ScreenSize.x; x += 0.001F) edge = x;
+
+    man->SetPosition({edge + 1, 0, 10});
+    RunFrames(2);
+    ASSERT_TRUE(marker());
+    EXPECT_GT(Rect::Of(*marker()).AnchoredPosition().x, 0) << "it points to the right";
+
+    int changes = 0;
+    bool wasShown = true;
+    for (int frame = 0; frame < 30; ++frame) {
+        man->SetPosition({edge + (frame % 2 == 0 ? -0.03F : 0.03F), 0, 10});
+        RunFrames();
+        changes += std::exchange(wasShown, marker() != nullptr) != wasShown;
+    }
+    EXPECT_EQ(changes, 0) << "swaying across the edge";
+
+    man->SetPosition({edge - 1, 0, 10});
+    RunFrames(2);
+    EXPECT_FALSE(marker()) << "well inside the view";
 }
 
 }  // namespace
