@@ -23,6 +23,14 @@ Quat BlendUpright(Quat from, Quat to, float t) {
     return Euler(a + Vec3(DeltaAngle(a.x, b.x), DeltaAngle(a.y, b.y), DeltaAngle(a.z, b.z)) * t);
 }
 
+/// `share` of the way, eased.
+template <class View>
+View Blended(const View& from, const View& to, float share) {
+    const float t = Eased(Ease::InOutSine, share);
+    return {Mix(from.position, to.position, t), BlendUpright(from.rotation, to.rotation, t),
+            Mix(from.fieldOfView, to.fieldOfView, t)};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CameraBrain);
@@ -65,6 +73,11 @@ CameraBrain::View CameraBrain::ViewOf(const VirtualCamera& camera) const {
 }
 
 void CameraBrain::BeginBlend(VirtualCamera& next) {
+    if (IsBlending() && _live) {
+        _interrupted = Interrupted{_from, _live, _blendSeconds, _blendElapsed};
+    } else {
+        _interrupted.reset();
+    }
     _outgoing = IsBlending() ? nullptr : _live.Get();
     _from = _shown;
     _blendSeconds = BlendSeconds(_liveName, next.GetObject().Name());
@@ -79,24 +92,35 @@ void CameraBrain::Show(VirtualCamera* leading) {
         return;
     }
     if (leading != _live) BeginBlend(*leading);
-    if (std::exchange(_isCutDue, false)) _blendSeconds = 0;
+    if (std::exchange(_isCutDue, false)) {
+        _blendSeconds = 0;
+        _interrupted.reset();
+    }
     const float seconds = Time::Delta() > 0 ? Time::RealDelta() : 0;
     _noiseClock += seconds;
     _blendElapsed += seconds;
 
     _shown = ViewOf(*leading);
     if (IsBlending()) {
-        if (_outgoing && _outgoing->IsActiveAndEnabled()) {
-            _from = ViewOf(*_outgoing);
-        } else {
-            _outgoing = nullptr;
-        }
-        const float t = Eased(Ease::InOutSine, _blendElapsed / _blendSeconds);
-        _shown = {Mix(_from.position, _shown.position, t), BlendUpright(_from.rotation, _shown.rotation, t),
-                  Mix(_from.fieldOfView, _shown.fieldOfView, t)};
+        _from = Source(seconds);
+        _shown = Blended(_from, _shown, _blendElapsed / _blendSeconds);
     }
     GetObject().SetPose(_shown.position, _shown.rotation);
     if (Camera* camera = Get<Camera>()) camera->fieldOfView = _shown.fieldOfView;
+}
+
+CameraBrain::View CameraBrain::Source(float seconds) {
+    if (_interrupted) {
+        Interrupted& under = *_interrupted;
+        if (!under.to || !under.to->IsActiveAndEnabled()) return _from;
+        under.elapsed += seconds;
+        if (under.elapsed < under.seconds) return Blended(under.from, ViewOf(*under.to), under.elapsed / under.seconds);
+        _outgoing = under.to;
+        _interrupted.reset();
+    }
+    if (_outgoing && _outgoing->IsActiveAndEnabled()) return ViewOf(*_outgoing);
+    _outgoing = nullptr;
+    return _from;
 }
 
 }  // namespace platform

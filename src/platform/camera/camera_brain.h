@@ -59,18 +59,30 @@ private:
         float fieldOfView = 0;
     };
 
+    /// A blend that a newer one cut short. It goes on underneath while its camera stays enabled, so that the view does
+    /// not stop dead where the newer one began: that one starts from it, and once the camera is off, from where it was.
+    struct Interrupted {
+        View from;
+        Ref<VirtualCamera> to;
+        float seconds = 0;
+        float elapsed = 0;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void Show(VirtualCamera* leading);
     void BeginBlend(VirtualCamera& next);
     float BlendSeconds(const std::string& from, const std::string& to) const;
     View ViewOf(const VirtualCamera& camera) const;
+    /// What the blend under way starts from this frame.
+    View Source(float seconds);
 
     Ref<VirtualCamera> _live;
     std::string _liveName;
     /// The blend starts from this camera while it stays enabled, and from where that was last seen afterwards.
     Ref<VirtualCamera> _outgoing;
     View _from;
+    std::optional<Interrupted> _interrupted;
     View _shown;
     float _blendSeconds = 0;
     float _blendElapsed = 0;

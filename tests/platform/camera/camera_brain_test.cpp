@@ -46,6 +46,28 @@ TEST_F(CameraBrainTest, BlendsToTheCameraEnabledLastAndCutsToAHigherOneWhereTold
     EXPECT_EQ(X(), 10);
 }
 
+// As when he reaches a cover while the view still swings round to it and the aim camera takes over.
+TEST_F(CameraBrainTest, ABlendCutShortGoesOnUnderTheNextOneSoThatTheViewDoesNotStopDead) {
+    VirtualCamera& near = *Build(R"({ "name": "Near", "position": [4, 0, 10],
+      "components": { "VirtualCamera": { "priority": 20, "enabled": false } } })")
+                               ->Get<VirtualCamera>();
+    RunFrames();
+    Named("Aim").SetEnabled(true);
+    RunSeconds(0.4F);
+    float last = X();
+    RunFrames();
+    const float pace = X() - last;
+    ASSERT_GT(pace, 0.1F);
+
+    near.SetEnabled(true);
+    last = X();
+    RunFrames();
+    EXPECT_GT(X() - last, 0.8F * pace) << "metres in the frame after";
+    RunSeconds(1);
+    EXPECT_NEAR(X(), 4, 0.001F);
+    EXPECT_EQ(brain.GetObject().Position().z, 10);
+}
+
 TEST_F(CameraBrainTest, ABlendKeepsItsPaceInSlowMotionAndStandsStillInAPause) {
     RunFrames();
     Time::SetScale(0.01F);
