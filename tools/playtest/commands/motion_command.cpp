@@ -92,8 +92,8 @@ PLAYTEST_PREPARATION("motion-log", "FILE [FRAME|FIRST-LAST...]") {
         }
         if (const auto* game = game::level_flow::GameManager::Instance(); game && game->cameraBrain) {
             const VirtualCamera* live = game->cameraBrain->LiveCamera();
-            *out << fmt::format(R"(,"live":"{}","blending":{})", live ? live->GetObject().Name() : "",
-                                game->cameraBrain->IsBlending());
+            *out << fmt::format(R"(,"live":"{}","blending":{},"noise":{:.3f})", live ? live->GetObject().Name() : "",
+                                game->cameraBrain->IsBlending(), live ? live->noise.amplitudeGain : 0);
         }
         *out << R"(,"cameras":{)";
         bool isFirstCamera = true;
