@@ -32,3 +32,31 @@ expect currentMissionIndex 1
 END
 expect_events 1 '.event == "level_started" and .level == 2'
 expect_events 1 '.event == "level_failed" and .reason == "Quit" and .progress == 0'
+
+# A tap on the dimmed ground beside the panel closes what is on top: the language list first, then the settings; in a
+# level it resumes the fight.
+play <<'END'
+until hidden LoadingPanel
+tap MissionPage.settingsButton
+until page PausePage
+tap PausePage.languagePanelButton
+until page LanguagePanel
+press 270 40
+release
+until hidden LanguagePanel 1
+expect-text Settings
+press 270 40
+release
+until hidden PausePage 1
+tap MissionPage.playButton
+until var isPlaying true
+until tappable GameHudManager.pauseButton
+tap GameHudManager.pauseButton
+until page PausePage
+expect-time-scale 0 0
+press 270 40
+release
+until hidden PausePage 1
+expect-time-scale 1 1
+until var characterState Cover 20
+END
