@@ -182,3 +182,19 @@ expect currentEnergy 6
 END
 )
 expect_equal "the energy shown once switched off" "$(jq -c '[.[] | select(. == "-1" or test("/10$"))]' <<<"$shown")" '[]'
+
+# Closing the refill page leaves him on the Mission tab with what he had, and Play offers it again.
+remote_config "$(jq -n --arg energy "$(config 10)" \
+    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+save energy_data '{"currentEnergy":0,"nextGenerateTime":"2026-01-15T12:10:00"}'
+play --now 2026-01-15T12:00:00 <<'END'
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+until page EnergyStorePage
+tap EnergyStorePage.closeButton
+until hidden EnergyStorePage 1
+expect isPlaying false
+expect currentEnergy 0
+tap MissionPage.playButton
+until page EnergyStorePage 1
+END

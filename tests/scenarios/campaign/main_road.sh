@@ -49,6 +49,23 @@ extra=$(($(paid cash_multiplier) / $(paid level_complete)))
 [ "$extra" -ge 1 ] && [ "$extra" -le 3 ] || fail "the wheel paid $extra times the mission"
 expect_saved player_data .money "$(($(paid level_complete) * (extra + 1)))"
 
+# A wheel whose video is refused pays nothing more, and the continue button still leads home.
+fresh_data
+save progression_data '{"currentMissionIndex":1,"completedMissionCount":1}'
+play <<'END'
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+fight head
+until tappable ResultPanel.continueButton
+adverts close
+tap RewardMultipleWheel.claimButton
+wait 2
+tap ResultPanel.continueButton
+advance-to MissionPage.playButton
+END
+expect_equal "what the refused wheel paid" "$(paid cash_multiplier)" 0
+expect_saved player_data .money "$(paid level_complete)"
+
 # Each of a mission's three loads can fail and be tried again.
 for load in GameScene environments levels/; do
     play <<END
