@@ -112,6 +112,19 @@ expect playerHealth 150
 until var playerHealth <150 10
 END
 
+# A refused video claims nothing: another card can still be loaded.
+encounter Rifle "$(man 0 18)" <<END
+set hasElementalBulletTutorial false
+adverts close
+$(choose Fire)
+wait 1
+adverts reward
+tap IceCard
+wait 2
+expect-text Loaded!
+$leave
+END
+
 # Lightning hurts those who were never aimed at.
 encounter Rifle "$squad" <<END
 $(choose Lighting)
