@@ -52,6 +52,13 @@ std::optional<Affine> PlaceOnScreen(const Canvas& canvas) {
     return Affine{{scale.x, 0}, {0, scale.y}, Vec2(seen)};
 }
 
+/// Where that element lies on the screen, as touches find it.
+std::optional<Affine> PlaceOf(const Element& element, const std::vector<Shown>& onScreen) {
+    const auto shown = std::ranges::find(onScreen, &element.GetRect(), &Shown::rect);
+    if (shown == onScreen.end()) return std::nullopt;
+    return shown->appearance.touchTransform;
+}
+
 /// The first touchable from `object` upwards that `accepts`.
 template <class Accepts>
 Touchable* FindTouchable(const Object* object, Accepts accepts) {
@@ -130,11 +137,13 @@ Interface::Hit Interface::HitAt(Vec2 point, const std::vector<Shown>& onScreen) 
 
 void Interface::HandlePointer() {
     if (Pointer::WasPressed()) {
-        const Hit hit = HitAt(Pointer::Position());
+        const std::vector<Shown> onScreen = OnScreen();
+        const Hit hit = HitAt(Pointer::Position(), onScreen);
         _pressedAt = Pointer::Position();
         _touched = hit.isLocked ? nullptr : hit.object;
         Touchable* interceptor = FindTouchable(_touched, [](const Touchable& one) { return one.InterceptsPress(); });
         _pressed = interceptor ? interceptor : hit.touchable;
+        _pressedPlace = _pressed ? PlaceOf(*_pressed, onScreen) : std::nullopt;
         if (_pressed) _pressed->OnPress();
     } else if (Pointer::IsHeld() || Pointer::WasReleased()) {
         Drag();
@@ -158,12 +167,24 @@ void Interface::Drag() {
     if (_dragged && Pointer::Delta() != Vec2(0)) _dragged->OnDrag(Pointer::Delta());
 }
 
+// A button that pops in, bounces or is pushed aside by its neighbours may move between the press and the release.
+// The finger is still on it when that spot of it, wherever the button now lies, is still its own.
+bool Interface::IsStillOn(const Touchable& pressed) const {
+    const std::vector<Shown> onScreen = OnScreen();
+    const Vec2 finger = Pointer::Position();
+    if (HitAt(finger, onScreen).touchable == &pressed) return true;
+    const std::optional<Affine> place = PlaceOf(pressed, onScreen);
+    if (!_pressedPlace || !place) return false;
+    const Vec2 spot = place->Apply(_pressedPlace->Undo(finger));
+    return HitAt(spot, onScreen).touchable == &pressed;
+}
+
 void Interface::Release() {
     const Ref<Touchable> pressed = std::exchange(_pressed, nullptr);
     _touched = nullptr;
     if (_dragged) std::exchange(_dragged, nullptr)->OnDragEnd();
     if (!pressed) return;
-    const bool clicks = !Pointer::WasCancelled() && HitAt(Pointer::Position()).touchable == pressed;
+    const bool clicks = !Pointer::WasCancelled() && IsStillOn(*pressed);
     pressed->OnRelease();
     if (clicks && !pressed->GetObject().IsDoomed()) pressed->OnClick();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/module.h"
@@ -56,6 +57,7 @@ private:
     void HandlePointer();
     void Drag();
     void Release();
+    bool IsStillOn(const Touchable& pressed) const;
 
     std::vector<Ref<Canvas>> _canvases;
     std::unique_ptr<InterfaceRenderer> _renderer;
@@ -63,6 +65,8 @@ private:
     /// Where the search for someone to take a drag starts; cleared once it is made.
     Ref<Object> _touched;
     Vec2 _pressedAt{0};
+    /// Where the pressed one lay on the screen when it was pressed, if it was shown.
+    std::optional<Affine> _pressedPlace;
 };
 
 }  // namespace platform

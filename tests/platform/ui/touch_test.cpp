@@ -57,6 +57,42 @@ TEST_F(TouchTest, AClickNeedsAReleaseOnTheSameLivingButton) {
     EXPECT_EQ(clicked, "");
 }
 
+// A mouse button is let go a tenth of a second or so after it went down, while a page may still be popping in.
+TEST_F(TouchTest, AButtonThatMovesUnderTheFingerStillTakesItsClick) {
+    Screen(R"({ "name": "Frame", "components": { "Rect": {} }, "children": [
+                { "name": "It", "components": { "Rect": { "at": ["center", 300, 0, 200, 200] }, "Button": {} } },
+                { "name": "Next", "components": { "Rect": { "at": ["center", 500, 0, 200, 200] }, "Button": {} } } ] },
+              { "name": "Veil", "components": { "Image": { "blocks": true } } })");
+    Object& frame = *canvas->Find("Frame");
+    Object& veil = *canvas->Find("Veil");
+    const Vec2 nearItsEdge = middle + Vec2(390, 0);
+    struct Case {
+        const char* meanwhile;
+        float frameScale;
+        float frameShift;
+        bool isVeiled;
+        const char* clicked;
+    };
+    for (const Case& one : {Case{"still", 1, 0, false, "It"}, Case{"shrunk onto its neighbour", 0.8F, 0, false, "It"},
+                            Case{"pushed aside", 1, 250, false, "It"}, Case{"shrunk to nothing", 0, 0, false, ""},
+                            Case{"covered", 0.8F, 0, true, ""}}) {
+        frame.SetLocalScale(1);
+        frame.SetLocalPosition({0, 0, 0});
+        veil.SetActive(false);
+        RunFrames();
+        clicked.clear();
+        Use<Pointer>().Press(nearItsEdge);
+        RunFrames(3);
+        frame.SetLocalScale(one.frameScale);
+        frame.SetLocalPosition({one.frameShift, 0, 0});
+        veil.SetActive(one.isVeiled);
+        RunFrames(3);
+        Use<Pointer>().Release();
+        RunFrames();
+        EXPECT_EQ(clicked, one.clicked) << one.meanwhile;
+    }
+}
+
 TEST_F(TouchTest, AHeldTouchOutlivesItsArea) {
     Screen(R"({ "name": "It", "components": { "PointerArea": {} } })");
     Vec2 dragged(0);
