@@ -74,9 +74,11 @@ Reach ReachFor(const Object& object, const std::vector<Shown>& onScreen) {
     if (!shown->appearance.clip.Contains(point)) return {point, "is off the screen"};
     if (!shown->appearance.blocksTouches) return {point, "is in a group that takes no touches"};
     const Object* hit = Interface::HitAt(point, onScreen).object;
-    if (hit && !hit->IsBelow(&object) && std::ranges::find(onScreen, hit, objectOf) > shown) {
-        return {point, "is covered by " + ElementPath(*hit)};
-    }
+    if (hit == &object || (hit && (hit->IsBelow(&object) || object.IsBelow(hit)))) return {point, ""};
+    if (hit && std::ranges::find(onScreen, hit, objectOf) > shown) return {point, "is covered by " + ElementPath(*hit)};
+    // One that answers touches, such as a button on a pop-up still growing from nothing, may not catch one at its
+    // middle yet: the tap would go through to what lies behind. A mere mark lets it through on purpose.
+    if (object.GetInParent<Touchable>()) return {point, "takes no touch at its middle yet"};
     return {point, ""};
 }
 

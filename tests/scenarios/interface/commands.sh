@@ -19,6 +19,12 @@ expect_error 'hidden'
 expect_exit 1 play <<<$'preview kit/sheet\nspawn services/Consent\ntap PromptDialog.noButton\ntap Tab[1]'
 expect_error 'Tab\[1\] is covered by ConsentDialog'
 
+# A page that pops in from nothing takes no touch in its first frame: a tap then would reach the dim behind it.
+menu=$'remote B_NEW_TUTORIAL_ENABLED false\nsave progression_data {"currentMissionIndex":12}\nadvance-to MissionPage.playButton\npause'
+expect_exit 1 play <<<"$menu"$'\ntap PausePage.resumeButton'
+expect_error 'resumeButton takes no touch at its middle yet'
+expect_exit 0 play <<<"$menu"$'\nuntil tappable PausePage.resumeButton\ntap PausePage.resumeButton\nuntil hidden PausePage 1'
+
 for language in English French German Spanish; do
     {
         echo "language $language"
