@@ -81,6 +81,10 @@ void PanelView::SetInteractable(bool isInteractable) {
     Group().interactable = isInteractable && _isVisible;
 }
 
+void PanelView::LetTouchesThrough() {
+    if (!_isVisible) Group().blocksTouches = false;
+}
+
 CanvasGroup& PanelView::Group() const {
     return *Get<CanvasGroup>();
 }

@@ -9,7 +9,8 @@ class CanvasGroup;
 namespace game::ui {
 
 /// Fades a page in and out, in real time. It needs a CanvasGroup beside it and stands before the page's own component.
-/// From the start of Hide the page swallows touches and fires no click, so a double tap acts once.
+/// From the start of Hide the page swallows touches and fires no click, so a double tap acts once; a page that gives
+/// way to another, as a tab to the next, may let them through instead.
 class PanelView final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -27,6 +28,8 @@ public:
     /// Whether it takes touches.
     bool Interactable() const;
     void SetInteractable(bool isInteractable);
+    /// While it fades out, lets touches through to what lies behind it in place of swallowing them.
+    void LetTouchesThrough();
     CanvasGroup& Group() const;
 
     /// Among its siblings.

@@ -1,7 +1,9 @@
 #include "shell/ui/navigation/nav_bar_item.h"
 
+#include "platform/scene/scenes.h"
 #include "platform/ui/ui.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/ui/panel_view.h"
 
 namespace game::ui {
 
@@ -31,6 +33,10 @@ void NavBarItem::OnCreate() {
 void NavBarItem::OnClick() {
     if (IsLocked) return;
     currentNavBarIndex->Set(GetObject().SiblingIndex());
+    // The tab that was open fades out over the one that opens, which is the one the player goes on to tap.
+    for (PanelView* view : FindComponents<PanelView>()) {
+        if (!view->Visible() && view->IsFading()) view->LetTouchesThrough();
+    }
     audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_click"));
 }
 
