@@ -66,3 +66,13 @@ expect-model weapons/issue/rifle
 wait 3
 expect-model weapons/wren
 END
+
+# The agent turns under the finger, stays where he is held and dropped, and then turns back to face the player.
+new_player "$first"
+headings=$(play <<END
+$menu
+$open
+$(turntable figures/agent_ranger 720 2260)
+END
+)
+expect_turned "the agent" "$headings"

@@ -143,3 +143,13 @@ until active DownloadingInfo 0.3
 until inactive DownloadingInfo 1
 expect-model weapons/terrier
 END
+
+# The preview turns under the finger, stays where it is held and dropped, and then swings on by itself.
+new_player 5
+headings=$(play <<END
+$menu
+$open
+$(turntable weapons/wren 720 2430)
+END
+)
+expect_turned "the weapon" "$headings"

@@ -98,6 +98,10 @@ tap BaseIncomeRewardPage.collectDoubleRewardButton
 until hidden BaseIncomeRewardPage
 tap BaseBuildingPage.previousBaseButton
 expect-model bases/camp/ground
+until tappable BaseBuildingPage.nextBaseButton 1
+tap BaseBuildingPage.nextBaseButton
+expect-model bases/airfield/ground
+until tappable BaseBuildingFillButton.touchArea 1
 kill
 END
 expect_saved player_data .money $((15 * rate + 2 * cap))
@@ -148,3 +152,14 @@ expect money $((61 * rate + 2 * cap))
 kill
 END
 expect_saved BaseBuildingSaveData .rewardAmount 0
+
+# The base turns under the finger, stays where it is held and dropped, and then swings on by itself.
+new_player "$first"
+headings=$(play <<END
+$menu
+$open
+wait 1.5
+$(turntable bases/camp/ground 720 2060)
+END
+)
+expect_turned "the base" "$headings"
