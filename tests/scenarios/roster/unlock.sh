@@ -94,3 +94,16 @@ $back
 END
 expect_saved weapon_data '[.currentSniperKey, .availableWeapons[-1].key]' '["heron","longacre"]'
 expect_events 1 '.name == "Weapon_Unlock:progression:3:longacre"'
+
+# Skipped, it stays unowned and for sale in the armory, and the page goes on to the next weapon.
+nearly_unlocked
+play <<END
+$menu
+$(win_to 100)
+until tappable WeaponUnlockPage.skipItButton
+tap WeaponUnlockPage.skipItButton
+until hidden WeaponUnlockPage
+$back
+$(win_to 20)
+END
+expect_saved weapon_data '[.currentSniperKey, ([.availableWeapons[].key] | index("longacre")), (.unlockedWeaponKeys | index("longacre") != null)]' '["heron",null,true]'
