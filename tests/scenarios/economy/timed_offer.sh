@@ -23,6 +23,15 @@ $popped_up
 advance-to MissionPage.playButton
 expect-text Premium Pack
 
+# The menu's label opens it to be closed, and a tap beside it closes it as well, leaving it on sale.
+tap premium_pack
+until page WeaponOfferPage
+expect-text Close
+press 40 200
+release
+until hidden WeaponOfferPage
+expect-text Premium Pack
+
 # The countdown goes on after a change of tabs.
 tap StoreTab
 until page StorePage
