@@ -21,8 +21,12 @@ edit_saved battle_pass_data '.missionData.availableData |= [
   { key: "kills", targetValue: 1 }, { key: "wins", targetValue: 1 }, { key: "../gone", targetValue: 3 }] + .[2:4]'
 play_with_shots <<END
 $win
+# Each finished mission is announced in turn: the kill during the fight, the win after it.
+expect-text Take out 1 enemies
 wait 0.8
 shot pass_banner.png
+wait 1.5
+expect-text Win 1 missions
 expect claimableTaskCount 2
 advance-to BattlePassButton
 shot mission_tab.png
