@@ -153,3 +153,24 @@ $(turntable weapons/wren 720 2430)
 END
 )
 expect_turned "the weapon" "$headings"
+
+# The last upgrade leaves the block at its maximum, with nothing more to buy.
+new_player 5 99999
+play <<<"$menu"
+edit_saved weapon_data '(.availableWeapons[] | select(.key == "wren")) |= (.level = 9 | .cardCount = 9999)'
+play <<END
+$menu
+$open
+expect-text Lv. 9
+tap ArmoryPage.upgradePointTarget
+wait 1.5
+expect-text Max level
+expect-text Lv. 10
+expect-fits
+END
+expect_saved weapon_data '.availableWeapons[] | select(.key == "wren") | .level' 10
+expect_exit 1 play <<END
+$menu
+$open
+until tappable ArmoryPage.upgradePointTarget 1
+END
