@@ -173,3 +173,20 @@ expect-text Completed :5
 $(choose_language French)
 expect-text Terminées :5
 END
+
+# Swept away from the current step, the path offers a button that brings it back, and that then goes.
+edit_saved battle_pass_data '.passLevel = 12'
+sweep=$'press 100 987\nmove 500 987\nmove 900 987\nmove 1400 987\nrelease'
+play <<END
+$enter
+tap RewardsTab
+wait 2
+until tappable Step[10]/StepContent/FreeReward 0
+$sweep
+$sweep
+until tappable Step[0]/StepContent/FreeReward 1
+until tappable FocusButton 1.5
+tap FocusButton
+until tappable Step[10]/StepContent/FreeReward 2
+until inactive FocusButton 1.5
+END
