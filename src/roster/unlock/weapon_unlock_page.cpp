@@ -161,7 +161,9 @@ void WeaponUnlockPage::Celebrate() {
 
 void WeaponUnlockPage::OnUnlockWithRV() {
     adsSystem->ShowWeaponUnlock({this, [this](bool isWatched) {
-                                     if (!isWatched) return;
+                                     // The tap stopped the button's check; it goes on telling whether another
+                                     // video is ready.
+                                     if (!isWatched) return unlockWithRVButton->StartCheck();
                                      Grant();
                                      OfferEquip();
                                  }});

@@ -81,13 +81,21 @@ END
 expect_saved player_data .money 0
 expect_saved weapon_data .currentSniperKey longacre
 
-# or a video.
+# or a video. One closed early gives nothing, and the button goes on telling whether another one is ready.
 nearly_unlocked
 play <<END
 $menu
 set shouldUnlockWeaponWithRV true
 $(win_to 100)
 until tappable WeaponUnlockPage.unlockWithRVButton
+adverts close
+tap WeaponUnlockPage.unlockWithRVButton
+wait 1
+expect-text Skip
+adverts none
+until active UnlockWithRVButton/Loading 2
+adverts reward
+until active UnlockWithRVButton/Ready 2
 tap WeaponUnlockPage.unlockWithRVButton
 until tappable WeaponUnlockPage.continueButton
 $back
