@@ -113,5 +113,19 @@ tap WeaponUnlockPage.skipItButton
 until hidden WeaponUnlockPage
 $back
 $(win_to 20)
+kill
 END
 expect_saved weapon_data '[.currentSniperKey, ([.availableWeapons[].key] | index("longacre")), (.unlockedWeaponKeys | index("longacre") != null)]' '["heron",null,true]'
+play <<END
+$menu
+set money $(weapon longacre .price)
+tap WeaponTab
+until page ArmoryPage
+tap SniperTab
+scroll-to longacre
+tap longacre
+until tappable ArmoryTabView.buyButton 1
+tap ArmoryTabView.buyButton
+kill
+END
+expect_saved weapon_data .currentSniperKey longacre
