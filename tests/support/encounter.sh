@@ -11,7 +11,8 @@ step() {
 }
 
 # mission WEAPON STEPS <<< SCRIPT: plays that level as a new player, from his arrival at its first cover.
-# $alarm names its alarm, $index its place in the campaign, and $setup holds commands for before the start.
+# $alarm names its alarm, $index its place in the campaign, $setup holds commands for before the start, and $frame
+# is the length of a frame when it is not 1/60 s.
 mission() {
     fresh_data
     local level='{ "template": "levels/parts/level", "locals": { "quiet": false },
@@ -25,7 +26,7 @@ mission() {
         echo 'tap MissionPage.playButton'
         echo 'fight head until characterState Cover'
         cat
-    } | play_with_shots
+    } | play_with_shots ${frame:+--frame-seconds "$frame"}
 }
 
 # encounter WEAPON CHILDREN <<< SCRIPT: a mission of one cover.

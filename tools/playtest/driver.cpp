@@ -18,7 +18,7 @@ constexpr size_t MostSamples = 216'000;
 
 double FramesIn(float seconds) {
     if (seconds < 0) Fail("expected a time of 0 or more");
-    return std::round(static_cast<double>(seconds) / Driver::FrameSeconds);
+    return std::round(static_cast<double>(seconds) / Driver::FrameSeconds());
 }
 
 double Milliseconds(clockid_t clock) {
@@ -29,7 +29,8 @@ double Milliseconds(clockid_t clock) {
 
 }  // namespace
 
-Driver::Driver(Options options) : _options(std::move(options)) {
+Driver::Driver(Options options) : _options(std::move(options)), _jitter(_options.game.seed + 2) {
+    _frameSeconds = _options.frameSeconds;
     if (_options.game.dataFolder.empty()) _options.game.dataFolder = _temporaryFolder.emplace().Path();
     _application = std::make_unique<app::Application>(_options.game);
     for (const auto setUp : SetUps()) setUp(*this);
@@ -48,7 +49,8 @@ void Driver::Step() {
     const auto start = std::chrono::steady_clock::now();
     const double mainBefore = Milliseconds(CLOCK_THREAD_CPUTIME_ID), allBefore = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     FrameSample sample;
-    _application->Frame(FrameSeconds);
+    const float jitter = _options.frameJitter > 0 ? _jitter.Range(-_options.frameJitter, _options.frameJitter) : 0;
+    _application->Frame(_frameSeconds * (1 + jitter));
     onFrameEnd.Raise(&sample);
     sample.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
     sample.mainMilliseconds = static_cast<float>(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
@@ -59,10 +61,9 @@ void Driver::Step() {
 
 void Driver::PassInBackground() {
     // The clock keeps whole milliseconds: moved by a rounded frame each time, it would run 2 % fast.
-    ++_framesInBackground;
-    const TimeSpan passed = TimeSpan::FromSeconds(static_cast<double>(_framesInBackground) * FrameSeconds);
-    Use<WallClock>().Shift(passed - _passedInBackground);
-    _passedInBackground = passed;
+    const TimeSpan before = TimeSpan::FromSeconds(_passedInBackground);
+    _passedInBackground += _frameSeconds;
+    Use<WallClock>().Shift(TimeSpan::FromSeconds(_passedInBackground) - before);
 }
 
 void Driver::RunFor(float seconds) {

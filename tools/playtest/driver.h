@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "platform/core/date_time.h"
+#include "platform/core/random.h"
 #include "platform/core/signal.h"
 #include "platform/services/local/temporary_folder.h"
 
@@ -23,6 +24,9 @@ struct Options {
     bool draws = false;
     bool showsWindow = false;
     std::string failureShot;
+    /// The length of each frame, and how far each may stray from it at random, as a share of it.
+    float frameSeconds = 1.0F / 60;
+    float frameJitter = 0;
 };
 
 struct FrameSample {
@@ -40,8 +44,10 @@ struct FrameSample {
 /// Runs the real game without a window, at a fixed frame time, as fast as it can.
 class Driver final : public Owner {
 public:
-    static constexpr float FrameSeconds = 1.0F / 60;
     static constexpr float DefaultTimeout = 60;
+
+    /// The usual length of a frame; one may be shorter or longer, by the jitter.
+    static float FrameSeconds() { return _frameSeconds; }
 
     explicit Driver(Options options);
 
@@ -71,14 +77,16 @@ public:
 private:
     void PassInBackground();
 
+    static inline float _frameSeconds = 1.0F / 60;
+
     Options _options;
+    Random _jitter;
     std::optional<TemporaryFolder> _temporaryFolder;
     std::unique_ptr<app::Application> _application;
     std::vector<FrameSample> _samples;
     bool _bootsByItself = true;
     bool _isBooted = false;
-    std::int64_t _framesInBackground = 0;
-    TimeSpan _passedInBackground;
+    double _passedInBackground = 0;
 };
 
 }  // namespace playtest

@@ -24,8 +24,9 @@ using game::player::PlayerController;
 namespace {
 
 constexpr float TimeLimit = 400;
-/// The longest drag of a frame, in canvas units.
+/// The longest drag of a frame of 1/60 s, in canvas units.
 constexpr float HandSpeed = 40;
+constexpr float ReferenceFrameSeconds = 1.0F / 60;
 /// Degrees from the target at which it is worth leaning out; after so many seconds it does so at any angle.
 constexpr float NearEnough = 1.5F;
 constexpr float LongestLook = 2.5F;
@@ -57,14 +58,14 @@ public:
     }
 
     FightResult Run(const std::function<bool()>& stopWhen) {
-        for (float waited = 0; !_isWon && _state.Get() != CharacterState::Dead; waited += Driver::FrameSeconds) {
+        for (float waited = 0; !_isWon && _state.Get() != CharacterState::Dead; waited += Driver::FrameSeconds()) {
             if (stopWhen && stopWhen()) return Finish(FightResult::Outcome::Stopped);
             if (waited > TimeLimit) GiveUp();
             Think();
             _driver.Step();
             _inState += Time::Delta();
             _nerves.Tremble(Time::Delta());
-            if (_isPlaying.Get()) _result.seconds += Driver::FrameSeconds;
+            if (_isPlaying.Get()) _result.seconds += Time::RealDelta();
         }
         LetGo();
         return Finish(_isWon ? FightResult::Outcome::Won : FightResult::Outcome::Dead);
@@ -185,13 +186,17 @@ private:
     Vec2 DragTowards(Vec3 point) const {
         const Vec3 seen = Eye().InverseTransformDirection(Normalized(point - Eye().Position()));
         const Vec2 error = Vec2(std::atan2(seen.x, seen.z), std::asin(Clamp(seen.y, -1, 1))) * RadiansToDegrees;
-        const Vec2 drag = (error + _nerves.aimError * Camera::Main()->fieldOfView) * _nerves.gain / DegreesPerUnit();
-        return Length(drag) > HandSpeed ? Normalized(drag) * HandSpeed : drag;
+        // The hand moves as fast in a second at any frame rate.
+        const float frames = Driver::FrameSeconds() / ReferenceFrameSeconds;
+        const float gain = 1 - std::pow(1 - _nerves.gain, frames);
+        const Vec2 drag = (error + _nerves.aimError * Camera::Main()->fieldOfView) * gain / DegreesPerUnit();
+        const float most = HandSpeed * frames;
+        return Length(drag) > most ? Normalized(drag) * most : drag;
     }
 
     float DegreesPerUnit() const {
         if (game::player::IsManningGun(_state.Get())) {
-            return game::machine_gun::MachineGunController::Instance()->DegreesPerUnit(Driver::FrameSeconds);
+            return game::machine_gun::MachineGunController::Instance()->DegreesPerUnit(Driver::FrameSeconds());
         }
         return PlayerController::Instance()->Get<game::player::LookAroundController>()->DegreesPerUnit();
     }

@@ -17,6 +17,9 @@ namespace {
 constexpr int SmallestSide = 16;
 constexpr int LargestSide = 8192;
 
+constexpr float MostFrameSeconds = 1;
+constexpr float MostJitter = 0.9F;
+
 template <class T>
 bool ParseWhole(std::string_view text, T& value) {
     const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
@@ -28,6 +31,19 @@ bool ParseSize(std::string_view text, glm::ivec2& size) {
     return cross != std::string_view::npos && ParseWhole(text.substr(0, cross), size.x) &&
            ParseWhole(text.substr(cross + 1), size.y) && std::min(size.x, size.y) >= SmallestSide &&
            std::max(size.x, size.y) <= LargestSide;
+}
+
+/// A fraction such as 0.008, or 1/144.
+bool ParseSeconds(std::string_view text, float& value, float most) {
+    const size_t slash = text.find('/');
+    float over = 1;
+    if (slash != std::string_view::npos) {
+        if (!ParseWhole(text.substr(slash + 1), over) || over <= 0) return false;
+        text = text.substr(0, slash);
+    }
+    if (!ParseWhole(text, value)) return false;
+    value /= over;
+    return value >= 0 && value <= most;
 }
 
 int ListCommands() {
@@ -76,6 +92,11 @@ int Main(int argumentCount, char** arguments) {
              [&](const std::string& text) { return ParseSize(text, options.size); });
     line.Add("--failure-shot", "FILE", "Where to save the picture if a command fails",
              [&](const std::string& text) { return !(options.failureShot = text).empty(); });
+    line.Add("--frame-seconds", "S", "Length of a frame in seconds, 1/60 unless given", [&](const std::string& text) {
+        return ParseSeconds(text, options.frameSeconds, MostFrameSeconds) && options.frameSeconds > 0;
+    });
+    line.Add("--frame-jitter", "SHARE", "How far each frame strays at random from that length, 0 to 0.9 of it",
+             [&](const std::string& text) { return ParseSeconds(text, options.frameJitter, MostJitter); });
     line.AddFlag("--draw", "Draw every frame, not only those that are saved", options.draws);
     line.AddFlag("--window", "Draw every frame into a window, to watch or to time it", options.showsWindow);
     line.AddFlag("--check-content", "Load and validate every authored file", checksContent);

@@ -30,7 +30,7 @@ public:
     }
 
     void Play(float seconds) {
-        for (_lastFrame = _frames + RoundToInt(seconds / Driver::FrameSeconds); _frames < _lastFrame;) {
+        for (_lastFrame = _frames + RoundToInt(seconds / Driver::FrameSeconds()); _frames < _lastFrame;) {
             if (Shared<BoolVariable>("isPlaying").Get() && Time::Scale() > 0 && _random.Value() < FightChance) {
                 FightAWhile();
             } else {

@@ -46,7 +46,7 @@ PLAYTEST_COMMAND("stats", "") {
                        Percentile(samples, 1, &FrameSample::drawCalls), Percentile(samples, 1, &FrameSample::triangles),
                        driver.Game().ObjectCount(), ResidentMegabytes(),
                        Percentile(samples, 1, &FrameSample::milliseconds), TimeBeyond(samples, 0),
-                       TimeBeyond(samples, Driver::FrameSeconds * 1000),
+                       TimeBeyond(samples, Driver::FrameSeconds() * 1000),
                        Percentile(samples, 0.5, &FrameSample::mainMilliseconds),
                        Percentile(samples, 0.99, &FrameSample::mainMilliseconds),
                        Percentile(samples, 0.5, &FrameSample::processorMilliseconds)));
