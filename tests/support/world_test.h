@@ -9,15 +9,18 @@
 
 namespace platform {
 
-/// An empty world with the real content, stepped at 60 frames a second.
+/// An empty world with the real content, stepped at 60 frames a second unless a test asks for another rate.
 class WorldTest : public testing::Test {
 protected:
     static constexpr float FrameSeconds = 1.0F / 60;
 
     void RunFrames(int count = 1) {
-        for (int i = 0; i < count; ++i) world.Frame(FrameSeconds);
+        for (int i = 0; i < count; ++i) world.Frame(frameSeconds);
     }
-    void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / FrameSeconds)); }
+    void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / frameSeconds)); }
+
+    /// What RunFrames steps; a test may play at another frame rate.
+    float frameSeconds = FrameSeconds;
 
     /// Instantiates a template written in the test.
     Object* Build(std::string_view json, Object* parent = nullptr) {

@@ -181,7 +181,7 @@ void MachineGunController::Shoot() {
     if (bulletCount->Get() <= 0) return;
     fireEvent->Raise();
     _animation->SetTrigger("fire");
-    _lastHitTime = Time::PreciseNow();
+    _lastHitTime = weapons::PacedShotTime(_lastHitTime + _fireDelay);
 
     const Vec3 forward = cameraAimPivot->Forward();
     const float spray = Lerp(minSprayAngle, maxSprayAngle, _maxFireDelay > 0 ? _fireDelay / _maxFireDelay : 1);

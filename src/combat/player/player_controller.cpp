@@ -190,6 +190,7 @@ Routine PlayerController::AimCoroutine() {
 
 Routine PlayerController::KeepFiring() {
     double stopAimTime = 0;
+    double nextShotTime = -std::numeric_limits<double>::infinity();
     do {
         FireBehaviour& behaviour = *weaponController->CurrentFireController()->customFireBehaviour;
         co_await Until([&behaviour] { return behaviour.Decide() != FireDecision::Wait; });
@@ -212,7 +213,8 @@ Routine PlayerController::KeepFiring() {
 
             const weapons::WeaponModel& weapon = *weaponController->PrimaryWeaponModel();
             stopAimTime = Time::PreciseNow() + (weapon.type == weapons::WeaponType::Sniper ? SniperLinger : 0);
-            co_await Seconds(fireRateCalculator->GetWeaponFireRate(weapon.key));
+            nextShotTime = weapons::PacedShotTime(nextShotTime) + fireRateCalculator->GetWeaponFireRate(weapon.key);
+            co_await Seconds(static_cast<float>(nextShotTime - Time::PreciseNow()));
         }
         co_await Until([this, stopAimTime] { return isTouching->Get() || Time::PreciseNow() >= stopAimTime; });
     } while (isTouching->Get());

@@ -10,6 +10,11 @@ namespace {
 constexpr float FireRateDivider = 100;
 }
 
+double PacedShotTime(double due) {
+    const double now = Time::PreciseNow();
+    return due <= now && now - due < Time::Delta() ? due : now;
+}
+
 void FireRateCalculator::Describe(Fields& fields) {
     fields.Shared("weaponSystem", weaponSystem);
     fields.Shared("fireRateBonus", fireRateBonus);

@@ -6,6 +6,10 @@ namespace game::weapons {
 
 class WeaponSystem;
 
+/// The game time that a shot due at `due` counts as fired at: that, when it leaves in the first frame that could fire
+/// it, so that a gun kept firing holds its rate at any frame rate and through a long frame; else now.
+double PacedShotTime(double due);
+
 class FireRateCalculator final : public DataAsset {
 public:
     void Describe(Fields& fields) override;

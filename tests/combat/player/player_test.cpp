@@ -9,6 +9,7 @@
 #include "combat/player/look_around_controller.h"
 #include "combat/player/player_controller.h"
 #include "combat/player/revive_controller.h"
+#include "combat/weapons/fire_rate_calculator.h"
 #include "combat/weapons/weapon_controller.h"
 #include "combat/weapons/weapon_system.h"
 #include "platform/camera/virtual_camera.h"
@@ -99,6 +100,25 @@ TEST_F(PlayerTest, ARifleFiresOnlyOnATargetAndLeansOutAgainAfterAReloadUnderTheF
     Use<Pointer>().Release();
     RunSeconds(0.3F);
     EXPECT_EQ(Player().stepCameraAimPivot->LocalPosition(), aimPoint) << "overlapping kicks walked the aim away";
+}
+
+TEST_F(PlayerTest, ARifleKeptOnATargetFiresAtItsRateAtAnyFrameRate) {
+    Begin("Rifle");
+    RaiseTarget();
+    // Between frames of 1/30 s and of 1/144 s, and not a whole number of either.
+    Shared<FloatVariable>("fireRateBonus").Set(28);
+    const float interval =
+        Asset<weapons::FireRateCalculator>().GetWeaponFireRate(Player().weaponController->PrimaryWeaponModel()->key);
+    for (const float frame : {1.0F / 30, 1.0F / 144}) {
+        frameSeconds = frame;
+        Shared<IntVariable>("bulletCount").Set(100);
+        Use<Pointer>().Press(AimButton);
+        for (const int start = shots; shots == start;) RunFrames();
+        const int first = shots;
+        RunSeconds(2);
+        EXPECT_NEAR(shots - first, 2 / interval, 1) << "at " << 1 / frame << " frames a second";
+        LetGo(1);
+    }
 }
 
 TEST_F(PlayerTest, ASniperFiresOnReleaseButNotBeforeHeIsUpAndThenLingers) {

@@ -71,3 +71,20 @@ shot gun_post_firing.png
 fight
 expect currentKillCount 5
 END
+
+# Held at the sky, it fires at the gun's rate whatever the frame rate: 24 shots in the 3 s after it has spun up.
+for frame in 1/30 1/144; do
+    encounter Rifle "$(at enemies/post 22)" <<'END'
+set playerCoverTime 1000
+until tappable AimButtonView.aimTrigger
+wait 0.5
+press 720 510
+wait 0.05
+move 720 900
+wait 3
+expect bulletCount 35
+wait 3
+expect bulletCount 11
+release
+END
+done
