@@ -196,7 +196,7 @@ private:
 
     float DegreesPerUnit() const {
         if (game::player::IsManningGun(_state.Get())) {
-            return game::machine_gun::MachineGunController::Instance()->DegreesPerUnit(Driver::FrameSeconds());
+            return game::machine_gun::MachineGunController::Instance()->DegreesPerUnit();
         }
         return PlayerController::Instance()->Get<game::player::LookAroundController>()->DegreesPerUnit();
     }

@@ -143,8 +143,8 @@ void MachineGunController::LateUpdate() {
                                                                                      level * Handles);
 }
 
-float MachineGunController::DegreesPerUnit(float frameSeconds) const {
-    return aimSpeedVariable->Get() / 100 * Clamp01(frameSeconds * player::AimResponse);
+float MachineGunController::DegreesPerUnit() const {
+    return aimSpeedVariable->Get() / 100 * player::AimResponse / player::ReferenceFrameRate;
 }
 
 void MachineGunController::DragAim() {
@@ -153,11 +153,14 @@ void MachineGunController::DragAim() {
         _lastMousePosition = finger;
         return;
     }
-    Vec2 step = (finger - _lastMousePosition) * Vec2(1, -1);
+    // The turn is blended in by a share that grows with the frame, so the step and the kick are taken per frame of
+    // the reference rate: the same drag and the same burst then swing the gun as far at any frame rate.
+    const float frames = player::ReferenceFrames();
+    Vec2 step = (finger - _lastMousePosition) * Vec2(1, -1) / frames;
     _lastMousePosition = player::ClampInsideBand(finger);
     if (_lastMousePosition != finger) step = player::LimitEdgeStep(step);
     player::TurnWithinLimits(weaponView->GetObject(),
-                             step * aimSpeedVariable->Get() / 100.0F + _fireController->TakeRecoil(),
+                             step * aimSpeedVariable->Get() / 100.0F + _fireController->TakeRecoil() / frames,
                              stepDirection->Forward(), angleLimits->Get());
 }
 

@@ -43,8 +43,8 @@ public:
 
     /// From Active to Passive.
     bool IsActive() const { return _isActive; }
-    /// How far a drag of one canvas unit swings the gun in a frame of that length.
-    float DegreesPerUnit(float frameSeconds) const;
+    /// How far a drag of one canvas unit swings the gun, at any frame rate.
+    float DegreesPerUnit() const;
 
 private:
     void OnStart() override;

@@ -8,6 +8,10 @@ Vec2 ClampInsideBand(Vec2 finger) {
     return glm::clamp(finger, Vec2(EdgeBand), ScreenSize - EdgeBand);
 }
 
+float ReferenceFrames() {
+    return Time::RealDelta() > 0 ? Time::RealDelta() * ReferenceFrameRate : 1;
+}
+
 Vec2 LimitEdgeStep(Vec2 step) {
     return Length(step) > MaxEdgeStep ? Normalized(step) * MaxEdgeStep : step;
 }

@@ -12,6 +12,11 @@ inline constexpr float EdgeBand = 200;
 inline constexpr float MaxEdgeStep = 10;
 /// The view takes this share of the way to where a drag sends it, each second.
 inline constexpr float AimResponse = 10;
+/// Drags and kicks are measured in frames of this rate, so that they turn the view as far at any other.
+inline constexpr float ReferenceFrameRate = 60;
+
+/// How many frames of the reference rate this frame's real time makes, or 1 before any time has passed.
+float ReferenceFrames();
 
 /// The nearest point that is clear of the edge band; the finger itself unless it is in the band.
 Vec2 ClampInsideBand(Vec2 finger);

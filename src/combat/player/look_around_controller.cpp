@@ -9,7 +9,6 @@ namespace game::player {
 REGISTER_COMPONENT(LookAroundController);
 
 namespace {
-constexpr float ReferenceFrameRate = 60;
 /// Less than this is left to add up.
 constexpr float ShortestDrag = 0.1F;
 }  // namespace
@@ -69,7 +68,10 @@ void LookAroundController::Update() {
     _lastMousePosition = isAiming ? ClampInsideBand(finger) : finger;
     if (_lastMousePosition != finger) rate = LimitEdgeStep(rate);
 
-    const Vec2 kick = weaponController->CurrentFireController()->TakeRecoil() * (1 - Clamp01(stabilityPercent->Get()));
+    // The kick goes into the same blend as the drag, whose share grows with the frame: taken per frame of the
+    // reference rate, a shot kicks the view as far at any frame rate.
+    const Vec2 kick = weaponController->CurrentFireController()->TakeRecoil() * (1 - Clamp01(stabilityPercent->Get())) /
+                      ReferenceFrames();
     TurnWithinLimits(*cameraPivot, rate * AimSpeed() / 100.0F + kick, stepCamera->Forward(), angleLimits->Get());
 }
 

@@ -121,6 +121,29 @@ TEST_F(PlayerTest, ARifleKeptOnATargetFiresAtItsRateAtAnyFrameRate) {
     }
 }
 
+TEST_F(PlayerTest, ARifleKicksTheViewAsFarAtAnyFrameRate) {
+    Begin("Rifle");
+    RaiseTarget();
+    Shared<FloatVariable>("stabilityPercent").Set(0);
+    std::vector<float> climbs;
+    for (const float frame : {1.0F / 30, 1.0F / 144}) {
+        frameSeconds = frame;
+        Shared<IntVariable>("bulletCount").Set(100);
+        Use<Pointer>().Press(AimButton);
+        for (const int start = shots; shots == start;) RunFrames();
+        // A kick lands with a drag: the finger creeps sideways, as fast at both rates.
+        const float before = View().y;
+        const int first = shots;
+        for (int i = 0; i < RoundToInt(1 / frame); ++i) {
+            Use<Pointer>().Move(Pointer::Position() + Vec2(30 * frame, 0));
+            RunFrames();
+        }
+        climbs.push_back((View().y - before) / static_cast<float>(shots - first));
+        LetGo(1);
+    }
+    EXPECT_NEAR(climbs[0], climbs[1], 0.2F * std::abs(climbs[1])) << "each shot of 1/30 s against one of 1/144 s";
+}
+
 TEST_F(PlayerTest, ASniperFiresOnReleaseButNotBeforeHeIsUpAndThenLingers) {
     Begin("Sniper");
     Hold(0.1F);

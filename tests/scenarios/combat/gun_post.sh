@@ -88,3 +88,35 @@ expect bulletCount 11
 release
 END
 done
+
+# A drag swings it as far, and a burst of 2 s climbs as far, whatever the frame rate.
+views() {
+    frame=$1 encounter Rifle "$(at enemies/post 22)" <<'END' | grep '^yaw' | tr -d ','
+set playerCoverTime 1000
+until tappable AimButtonView.aimTrigger
+wait 0.5
+camera-angles
+press 720 1500
+wait 0.1
+move 820 1500
+wait 0.1
+move 920 1500
+wait 0.5
+camera-angles
+release
+press 720 510
+wait 2
+camera-angles
+release
+END
+}
+usual=$(views 1/60)
+for frame in 1/30 1/144; do
+    views $frame | paste - <(echo "$usual") | awk -v frame=$frame '
+        { yaw = $2 - $6 }
+        NR == 2 && (yaw > 0.1 || yaw < -0.1) { print "at " frame " the drag swung the gun " yaw " degrees more"; bad = 1 }
+        NR == 3 { ours = $4 - first; theirs = $8 - firstUsual }
+        NR == 2 { first = $4; firstUsual = $8 }
+        NR == 3 && (ours > 1.25 * theirs || ours < 0.8 * theirs) { print "at " frame " a burst climbed " ours " degrees, not " theirs; bad = 1 }
+        END { exit bad }' || fail "the gun moved otherwise at $frame"
+done

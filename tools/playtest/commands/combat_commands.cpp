@@ -2,6 +2,7 @@
 #include "combat/bullets/special_bullet_upsell_page.h"
 #include "combat/player/player_controller.h"
 #include "platform/camera/camera_brain.h"
+#include "platform/render/camera.h"
 #include "shell/level_flow/game_manager.h"
 #include "shell/ui/panel_manager.h"
 #include "shell/ui/settings/pause_page.h"
@@ -34,6 +35,15 @@ PLAYTEST_COMMAND("expect-camera", "NAME") {
     const std::string name = arguments.Word();
     const VirtualCamera* live = game::level_flow::GameManager::Instance()->cameraBrain->LiveCamera();
     if (!live || live->GetObject().Name() != name) Fail("the camera is {}", live ? live->GetObject().Name() : "none");
+}
+
+// Where the main camera looks, in degrees: to the right of the world's forward, and above the horizon.
+PLAYTEST_COMMAND("camera-angles", "") {
+    const Camera* camera = Camera::Main();
+    if (!camera) Fail("nothing is being shown");
+    const Vec3 forward = camera->GetObject().Forward();
+    Report(fmt::format("yaw {:.2f}, pitch {:.2f}", std::atan2(forward.x, forward.z) * RadiansToDegrees,
+                       std::asin(Clamp(forward.y, -1, 1)) * RadiansToDegrees));
 }
 
 }  // namespace playtest
