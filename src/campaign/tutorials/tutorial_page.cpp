@@ -37,9 +37,13 @@ Routine TutorialPage::Show(std::string day, std::string location) {
 Routine TutorialPage::WriteSequence(Ref<Text> text, std::string data, float delay) {
     co_await Seconds(delay);
     const float interval = 1 / LettersPerSecond + GameRandom().Range(LeastHesitation, MostHesitation);
+    // Each letter is due an interval after the last was due, not after the frame that wrote it, so that the line
+    // takes as long at any frame rate.
+    double due = Time::PreciseNow();
     for (std::string_view rest = data; !rest.empty();) {
         std::string_view after = rest;
-        co_await Seconds(IsBlank(TakeCode(after)) ? interval * IntervalsPerBlank : interval);
+        due += IsBlank(TakeCode(after)) ? interval * IntervalsPerBlank : interval;
+        co_await Seconds(static_cast<float>(due - Time::PreciseNow()));
         rest = after;
         text->SetText(data.substr(0, data.size() - rest.size()));
         audio::SoundManager::PlaySoundEffect(SOUND_KEY("typewriter"));

@@ -88,3 +88,13 @@ tap MissionPage.playButton
 fight
 expect currentMissionIndex 1
 END
+
+# The card types its lines as fast at any frame rate: with this seed the second is whole 2.6 s after the card comes.
+for frame in 1/30 1/144; do
+    fresh_data
+    play --seed 1 --frame-seconds $frame <<'END'
+until page TutorialPage
+wait 2.7
+expect-text Training camp
+END
+done
