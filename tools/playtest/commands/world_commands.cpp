@@ -59,7 +59,7 @@ PLAYTEST_PREPARATION("fail loads", "NAME [COUNT]") {
 
 PLAYTEST_PREPARATION("slow loads", "NAME SECONDS") {
     const std::string namePart = arguments.Word();
-    Use<Loads>().InjectDelay(namePart, RoundToInt(arguments.Number() * 60));
+    Use<Loads>().InjectDelay(namePart, RoundToInt(arguments.Number() / Driver::FrameSeconds()));
 }
 
 PLAYTEST_PREPARATION("echo", "TEXT") {
