@@ -141,7 +141,11 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_APP_DIDENTERBACKGROUND: SetMinimised(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetMinimised(false); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer.Cancel();
+            // A resize moves the canvas under a held finger, which would read as a leap of the finger.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                pointer.Cancel();
+            }
             SetMinimised((SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
             break;
         default: break;

@@ -35,5 +35,35 @@ TEST_F(WindowTest, TakesClicksBetweenTheBarsAndIdlesInTheBackground) {
     EXPECT_TRUE(window.IsClosed());
 }
 
+// The same spot of the window lies elsewhere on the canvas once the window has another size, so a finger held through
+// a resize would leap, and a drag or an aim with it.
+TEST_F(WindowTest, AResizeLetsAHeldFingerGoWithoutAClick) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window& window = Use<Window>();
+    window.Open("Test", glm::ivec2(540, 1110));
+    SDL_Window* sdl = SDL_GL_GetCurrentWindow();
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 300}});
+    world.Frame(window.NextFrame());
+    Push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 110, .y = 300}});
+    world.Frame(window.NextFrame());
+    ASSERT_TRUE(Pointer::IsHeld());
+    EXPECT_LT(Distance(Pointer::Delta(), Vec2(10.0F * ScreenSize.x / 540, 0)), 1);
+
+    for (const glm::ivec2 size : {glm::ivec2(1080, 2220), glm::ivec2(900, 900)}) {
+        SDL_SetWindowSize(sdl, size.x, size.y);
+        Push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 120, .y = 300}});
+        world.Frame(window.NextFrame());
+        EXPECT_TRUE(Pointer::WasCancelled());
+        world.Frame(window.NextFrame());
+        EXPECT_FALSE(Pointer::IsHeld());
+
+        // A new press after it is an ordinary touch at the new size.
+        Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = size.x / 2, .y = size.y / 2}});
+        world.Frame(window.NextFrame());
+        EXPECT_TRUE(Pointer::WasPressed());
+        EXPECT_LT(Distance(Pointer::Position(), ScreenSize / 2.0F), 4);
+    }
+}
+
 }  // namespace
 }  // namespace platform
