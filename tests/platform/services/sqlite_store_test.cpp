@@ -118,6 +118,17 @@ TEST_F(SqliteStoreTest, AFileRemovedOrReplacedWhileInUseIsWrittenAgainWhole) {
              }
              std::filesystem::rename(other, file);
          }},
+        {"the file and its log removed, and another save put there",
+         [&] {
+             {
+                 SqliteStore store(other);
+                 store.SetInt("other", 1);
+                 FlushAndEndFrame(store);
+                 store.Run(Phase::Shutdown);
+             }
+             for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+             std::filesystem::rename(other, file);
+         }},
     };
     for (const auto& [name, change] : cases) {
         std::filesystem::create_directories(folder.Path());
@@ -136,6 +147,7 @@ TEST_F(SqliteStoreTest, AFileRemovedOrReplacedWhileInUseIsWrittenAgainWhole) {
 
         const SqliteStore saved(file);
         EXPECT_EQ(saved.GetInt("early") + saved.GetInt("late"), 3) << name;
+        EXPECT_FALSE(saved.Has("other")) << name << ": nothing of the save put there comes back beside this one";
     }
 }
 

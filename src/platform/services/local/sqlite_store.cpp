@@ -209,6 +209,7 @@ void SqliteStore::Commit() {
         // What went into the file that was there is gone with it, so all of it goes into the one there now.
         _database.reset();
         for (const auto& [key, value] : _values) _changed.insert(key);
+        _isWrittenWhole = true;
         _identity = found;
         fmt::print(stderr, "The save {} was removed or replaced while the game ran: it is written again whole\n",
                    _file.string());
@@ -218,6 +219,7 @@ void SqliteStore::Commit() {
         if (!_database) OpenForWriting();
         WriteRows();
         _changed.clear();
+        _isWrittenWhole = false;
         _isFailing = false;
     } catch (const std::runtime_error& error) {
         // Closing rolls back, and the next try starts from a fresh look at the folder.
@@ -241,6 +243,8 @@ void SqliteStore::Sync() {
 
 void SqliteStore::WriteRows() {
     Execute(_database.get(), "BEGIN IMMEDIATE");
+    // Rows of another save put in its place are not this one's, and would come back at the next start.
+    if (_isWrittenWhole) Execute(_database.get(), "DELETE FROM kv");
     Statement write(_database.get(), "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
     Statement erase(_database.get(), "DELETE FROM kv WHERE key = ?");
     for (const std::string& key : _changed) {

@@ -62,6 +62,8 @@ private:
     std::set<std::string, std::less<>> _changed;
     bool _isFlushAsked = false;
     bool _isFailing = false;
+    /// Whether the next commit replaces every row of the file, as for a file that is not the one these came from.
+    bool _isWrittenWhole = false;
     /// The file whose rows these are, while one is known.
     std::optional<Identity> _identity;
 };
