@@ -5,10 +5,13 @@
 config() {
     echo '{"EnergySystem":{"EnergyRefillInterval":600,"MaxEnergyLimit":'$1',"InitialEnergy":1,"RVEnergyAmount":3,"HCEnergyAmount":20,"HCEnergyCost":50}}'
 }
+# limited CONFIG: the remote values that switch energy on, with a limit, under that configuration.
+limited() {
+    jq -n --arg energy "$1" '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}'
+}
 save progression_data '{"currentMissionIndex":1,"completedMissionCount":1}'
 save player_data '{"gold":70}'
-remote_config "$(jq -n --arg energy "$(config 10)" \
-    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+remote_config "$(limited "$(config 10)")"
 
 play --now 2026-01-05T12:00:00 <<'END'
 advance-to MissionPage.playButton
@@ -67,8 +70,7 @@ END
 
 # Under a limit with no end, a save from ten years ago catches up at once and in its phase; no interval fills it.
 unbounded() {
-    jq -n --arg energy "$(config 2147483647 | sed "s/Interval\":600/Interval\":$1/")" \
-        '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}'
+    limited "$(config 2147483647 | sed "s/Interval\":600/Interval\":$1/")"
 }
 remote_config "$(unbounded 600)"
 save energy_data '{"currentEnergy":0,"nextGenerateTime":"2016-01-08T12:05:00"}'
@@ -88,8 +90,7 @@ expect currentEnergy 2147483647
 END
 
 # Energy bought in an amount that no count of flying icons could show is still granted, and flies what fits.
-remote_config "$(jq -n --arg energy "$(config 10 | sed 's/"HCEnergyAmount":20/"HCEnergyAmount":1073741824/')" \
-    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+remote_config "$(limited "$(config 10 | sed 's/"HCEnergyAmount":20/"HCEnergyAmount":1073741824/')")"
 save energy_data '{"currentEnergy":0,"nextGenerateTime":"2026-01-09T12:10:00"}'
 save player_data '{"gold":70}'
 play --now 2026-01-09T12:00:00 <<'END'
@@ -103,8 +104,7 @@ END
 
 # A reminder only for a point that is still to come: none once energy is full again.
 reminders() { jq -c '[.scheduled[] | select(.text | test("energy")) | .fireTime[:16]]' "$data/notifications.json"; }
-remote_config "$(jq -n --arg energy "$(config 10)" \
-    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+remote_config "$(limited "$(config 10)")"
 save energy_data '{"currentEnergy":10,"nextGenerateTime":"2026-01-10T12:00:00"}'
 play --now 2026-01-10T12:00:00 <<'END'
 advance-to MissionPage.playButton
@@ -145,8 +145,7 @@ play --now 2026-01-12T12:00:00 <<<'background'
 expect_equal "the reminders with energy off" "$(reminders)" '[]'
 
 # Quitting leaves the game as going to the background does: the reminder set then goes once energy is full again.
-remote_config "$(jq -n --arg energy "$(config 10)" \
-    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+remote_config "$(limited "$(config 10)")"
 save energy_data '{"currentEnergy":3,"nextGenerateTime":"2026-01-13T12:10:00"}'
 save player_data '{"gold":70}'
 play --now 2026-01-13T12:00:00 <<'END'
@@ -184,8 +183,7 @@ END
 expect_equal "the energy shown once switched off" "$(jq -c '[.[] | select(. == "-1" or test("/10$"))]' <<<"$shown")" '[]'
 
 # Closing the refill page leaves him on the Mission tab with what he had, and Play offers it again.
-remote_config "$(jq -n --arg energy "$(config 10)" \
-    '{B_ENERGY_SYSTEM_ENABLED: true, B_UNLIMITED_ENERGY_ENABLED: false, S_ENERGY_SYSTEM_CONFIG: $energy}')"
+remote_config "$(limited "$(config 10)")"
 save energy_data '{"currentEnergy":0,"nextGenerateTime":"2026-01-15T12:10:00"}'
 play --now 2026-01-15T12:00:00 <<'END'
 advance-to MissionPage.playButton
