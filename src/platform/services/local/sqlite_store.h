@@ -18,8 +18,8 @@ namespace platform {
 /// The store as one SQLite table, mirrored whole in memory.
 ///
 /// Whenever the process dies, the file reopens to exactly one committed state. A commit that fails leaves the last
-/// good state, is reported once, and its rows go out again with the next flush. A file that is removed or replaced
-/// while in use is written again whole.
+/// good state and its rows go out again with the next flush; a run of failed commits is reported once. A file that is
+/// removed or replaced while in use is written again whole.
 class SqliteStore final : public KeyValueStore {
 public:
     /// A damaged file is moved aside and the store starts empty. Throws std::runtime_error for a file that can
