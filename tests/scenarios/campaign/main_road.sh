@@ -32,14 +32,18 @@ expect_events 1 ".itemId == \"level_complete\" and .linkedEvent == $(events '.ev
 expect_equal "the doubled money" "$(paid cash_multiplier)" "$(paid level_complete)"
 expect_events 1 ".itemId == \"cash_multiplier\" and .balance == $(($(paid chapter_complete) + 2 * $(paid level_complete)))"
 
+# A fresh player who has won the first mission, and script lines that win the second and stop at the result's wheel.
+at_the_wheel() {
+    fresh_data
+    save progression_data '{"currentMissionIndex":1,"completedMissionCount":1}'
+}
+to_the_wheel=$(printf '%s\n' "advance-to MissionPage.playButton" "tap MissionPage.playButton" "fight head" \
+    "until tappable ResultPanel.continueButton")
+
 # The wheel holds the continue button back until its video has ended, and pays the cell on which it stopped.
-fresh_data
-save progression_data '{"currentMissionIndex":1,"completedMissionCount":1}'
-play <<'END'
-advance-to MissionPage.playButton
-tap MissionPage.playButton
-fight head
-until tappable ResultPanel.continueButton
+at_the_wheel
+play <<END
+$to_the_wheel
 tap RewardMultipleWheel.claimButton
 tap ResultPanel.continueButton
 wait 2
@@ -50,13 +54,9 @@ extra=$(($(paid cash_multiplier) / $(paid level_complete)))
 expect_saved player_data .money "$(($(paid level_complete) * (extra + 1)))"
 
 # A wheel whose video is refused pays nothing more, and the continue button still leads home.
-fresh_data
-save progression_data '{"currentMissionIndex":1,"completedMissionCount":1}'
-play <<'END'
-advance-to MissionPage.playButton
-tap MissionPage.playButton
-fight head
-until tappable ResultPanel.continueButton
+at_the_wheel
+play <<END
+$to_the_wheel
 adverts close
 tap RewardMultipleWheel.claimButton
 wait 2
