@@ -41,6 +41,7 @@ PLAYTEST_COMMAND("scene", "PATH") {
 
 PLAYTEST_COMMAND("scenes", "") {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(Use<Scenes>().Count()));
     for (int i = 0; i < Use<Scenes>().Count(); ++i) names.push_back(Use<Scenes>().At(i).Name());
     ReportList(names);
 }
