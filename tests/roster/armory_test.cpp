@@ -1,3 +1,5 @@
+#include "campaign/chapters/chapter_config.h"
+#include "campaign/levels/level_controller.h"
 #include "combat/weapons/weapon_system.h"
 #include "platform/services/key_value_store.h"
 #include "platform/ui/ui.h"
@@ -86,6 +88,28 @@ TEST_F(ArmoryTest, TheAdvisedDamageGrowsWithTheCampaign) {
     EXPECT_TRUE(advisor.CheckUpgradeSuggestion().suggest);
     Shared<BoolVariable>("upgradeSuggestionEnabled").Set(false);
     EXPECT_FALSE(advisor.CheckUpgradeSuggestion().suggest);
+}
+
+TEST_F(ArmoryTest, TheAdviceNamesTheWeaponOfTheMissionToPlayAlsoInTheLoopingChapters) {
+    const auto& advisor = Asset<loadout::UpgradeSuggestionSystem>();
+    const auto& campaign = Asset<chapters::ChapterConfig>();
+    const int unique = campaign.TotalUniqueLevelCount();
+    const int round = Shared<IntVariable>("chapterLevelCount").Get() * static_cast<int>(campaign.loopChapters.size());
+    std::set<WeaponType> advised;
+    // The first round of the looping chapters, the next one, and one far on.
+    for (const int start : {unique, unique + round, unique + 7 * round}) {
+        for (int mission = start; mission < start + round; ++mission) {
+            const chapters::LevelInfo at = campaign.Locate(mission);
+            const auto& level = campaign.GetLevelConfig(at.chapterIndex, at.levelIndex, at.isUniq);
+            const WeaponType type = InspectTemplate(level.levelPath).Get<levels::LevelController>()->SuggestionWeapon;
+            advised.insert(type);
+            Shared<IntVariable>("currentMissionIndex").Set(mission);
+            EXPECT_EQ(advisor.CheckUpgradeSuggestion().weaponKey, weapons.EquippedKey(type).Get())
+                << "mission " << mission;
+        }
+    }
+    // Else every mission would call for the same weapon, and the advice could not name the wrong one.
+    EXPECT_GT(advised.size(), 1U);
 }
 
 TEST_F(ArmoryTest, ATableReplacesTheLevelsOfTheWeaponsItNames) {

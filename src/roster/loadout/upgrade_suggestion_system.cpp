@@ -42,7 +42,8 @@ UpgradeSuggestion UpgradeSuggestionSystem::CheckUpgradeSuggestion() const {
 
     const int index = currentMissionIndex->Get();
     const int total = chapterConfig->TotalUniqueLevelCount();
-    const weapons::WeaponType type = SuggestedWeapon(std::min(index, total));
+    // The mission to play, also in the looping chapters: past the unique levels, only the advised damage stops growing.
+    const weapons::WeaponType type = SuggestedWeapon(index);
     const float progress = total > 1 ? static_cast<float>(index) / static_cast<float>(total - 1) : 0;
     const auto range = std::ranges::find(damageRanges, type, &WeaponDamageRange::weaponType);
     const int required = range == damageRanges.end() ? 0 : range->GetDamageInRange(progress);
