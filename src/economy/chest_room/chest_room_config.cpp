@@ -35,10 +35,12 @@ bool ChestRoomRewardConfig::IsGrant() const {
     return Type != RewardType::Special && IsCount(Weight) && MinimumAmount >= 0 && MaximumAmount >= 0;
 }
 
-// A negative number anywhere would make a chest or a video take from the player.
+// A negative number anywhere would make a chest or a video take from the player. Without rows, every chest would hold
+// the big prize again, which a visit gives once.
 bool ChestRoomConfig::IsUsable() const {
-    return !RewardedKeyAmounts.empty() && !BigPrizeWeights.empty() && !Multipliers.empty() && BigPrizeFallbackReward &&
-           BigPrizeFallbackReward->IsGrant() && std::ranges::all_of(Rewards, &ChestRoomRewardConfig::IsGrant) &&
+    return !Rewards.empty() && !RewardedKeyAmounts.empty() && !BigPrizeWeights.empty() && !Multipliers.empty() &&
+           BigPrizeFallbackReward && BigPrizeFallbackReward->IsGrant() &&
+           std::ranges::all_of(Rewards, &ChestRoomRewardConfig::IsGrant) &&
            std::ranges::all_of(RewardedKeyAmounts, [](int keys) { return keys >= 0; }) &&
            std::ranges::all_of(BigPrizeWeights, IsCount) && std::ranges::all_of(Multipliers, IsCount);
 }

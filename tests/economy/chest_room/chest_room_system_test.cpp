@@ -2,6 +2,7 @@
 
 #include "combat/weapons/weapon_system.h"
 #include "economy/offers/offer_config.h"
+#include "platform/services/remote_config.h"
 #include "tests/support/services_test.h"
 
 namespace game::chest_room {
@@ -67,6 +68,19 @@ TEST_F(ChestRoomTest, GivesEveryFreeWeaponOnceAndThenTheFallback) {
     EXPECT_EQ(fallback.RewardType, RewardType::Money);
     EXPECT_LE(fallback.Amount, 3000);
     EXPECT_EQ(room.GetMultiplier(), 15);
+}
+
+TEST_F(ChestRoomTest, AVisitGivesItsBigPrizeOnceAlsoUnderARemoteTextWithoutRewards) {
+    Use<RemoteConfig>().String("S_CHESTROOM_CONFIG", "").Set(R"({"Rewards": [], "RewardedKeyAmounts": [3],
+        "BigPrizeFallbackReward": {"Type": "Money", "MinimumAmount": 2000, "MaximumAmount": 3000},
+        "BigPrizeWeights": [0.5], "Multipliers": [1]})");
+    room.LoadRemoteConfig();
+    room.ResetRoom();
+    room.GenerateBigPrize();
+    room.playerKeyAmount->Set(ChestRoomSystem::ChestCount);
+    int prizes = 0;
+    while (room.playerKeyAmount->Get() > 0) prizes += room.OpenRandomChest().RewardType == RewardType::Special;
+    EXPECT_EQ(prizes, 1);
 }
 
 }  // namespace
