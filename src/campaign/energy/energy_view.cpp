@@ -68,8 +68,10 @@ void EnergyView::WriteAmount(int amount) {
 }
 
 void EnergyView::WriteCountdown() {
-    const TimeSpan left = energySystem->RemainingTime;
-    infoValue->SetText(fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds()));
+    // In whole minutes, as the store's timers are: a refill of an hour or more would otherwise read as the minutes past
+    // the hour.
+    const TimeSpan left = std::max(energySystem->RemainingTime, TimeSpan{});
+    infoValue->SetText(fmt::format("{:02}:{:02}", TruncateToInt(left.TotalMinutes()), left.Seconds()));
     _tick = DelayedCall(this, TickSeconds, [this] { WriteCountdown(); }).RealTime();
 }
 

@@ -196,3 +196,12 @@ expect currentEnergy 0
 tap MissionPage.playButton
 until page EnergyStorePage 1
 END
+
+# Out of energy, the counter shows the time to the next point in whole minutes, also under a refill of two hours.
+remote_config "$(limited "$(config 10 | sed 's/Interval":600/Interval":7200/')")"
+save energy_data '{"currentEnergy":0,"nextGenerateTime":"2026-01-16T13:59:50"}'
+play --now 2026-01-16T12:00:00 <<'END'
+advance-to MissionPage.playButton
+wait 1
+expect-text 119:
+END
