@@ -66,6 +66,8 @@ void StoreSystem::LoadData() {
 }
 
 void StoreSystem::SaveData(bool saveImmediately) {
+    // Away from the store, as in a level, nothing else keeps them near; the reminders are set from them after a save.
+    KeepFreeTimesNear();
     const StoreSaveData record{freeChestRewardTimes, moneyRewardTime, goldRewardTime, consumableRewardTime,
                                hasNoAds->Get()};
     save::Records::Save(SaveKey, record, saveImmediately);

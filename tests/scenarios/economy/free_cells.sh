@@ -90,6 +90,23 @@ expect_equal "the reminders' days" \
     "$(jq -c '[.scheduled[] | select(.text | test("store")) | .fireTime[:10]] | unique' "$data/notifications.json")" \
     '["2024-01-05"]'
 
+# In a level, where no cell or badge keeps the times near, the reminders still follow a clock set back.
+fresh_data
+veteran 2
+play --now 2026-01-05T12:00:00 <<END
+$(take_cash)
+tap MissionTab
+advance-to MissionPage.playButton
+tap MissionPage.playButton
+until var characterState Cover
+clock -$year
+wait 2
+background
+END
+expect_equal "the reminders' days after a level" \
+    "$(jq -c '[.scheduled[] | select(.text | test("store")) | .fireTime[:10]] | unique' "$data/notifications.json")" \
+    '["2025-01-05"]'
+
 # Back from the background after its time, a cell is ready at once, where it went on counting for up to a second.
 fresh_data
 veteran 2
