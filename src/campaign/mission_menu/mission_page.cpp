@@ -39,6 +39,7 @@ void MissionPage::Describe(Fields& fields) {
     fields.Shared("playEnergyCost", playEnergyCost);
     fields.Shared("currentMissionIndex", currentMissionIndex);
     fields.Shared("missionComplete", missionComplete);
+    fields.Shared("loadoutEnabled", loadoutEnabled);
 }
 
 void MissionPage::OnCreate() {
@@ -47,6 +48,11 @@ void MissionPage::OnCreate() {
     // Energy can be switched on or off remotely while the tab is open: the badge and the counter follow what Play does.
     energySystem->energySystemEnabled->OnChanged.Listen(this, [this](bool) {
         if (IsVisible()) ShowEnergy();
+    });
+    // The summary is destroyed when it hides, so it cannot hear the switch come back on: the tab brings it back.
+    // Switched on under another tab, it waits for this one.
+    loadoutEnabled->OnChanged.Listen(this, [this](bool isEnabled) {
+        if (isEnabled && IsVisible()) PanelManager::Get<loadout::LoadoutPanelView>()->Show();
     });
 }
 

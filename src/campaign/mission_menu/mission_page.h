@@ -49,6 +49,7 @@ private:
     IntVariable* playEnergyCost = nullptr;
     IntVariable* currentMissionIndex = nullptr;
     BoolVariable* missionComplete = nullptr;
+    BoolVariable* loadoutEnabled = nullptr;
     bool _isFirstSuggest = true;
 };
 

@@ -1,6 +1,5 @@
 #include "roster/loadout/loadout_panel_view.h"
 
-#include "campaign/mission_menu/mission_page.h"
 #include "roster/loadout/loadout_items.h"
 #include "shell/ui/navigation/navigation_bar_view.h"
 
@@ -16,12 +15,10 @@ void LoadoutPanelView::Describe(Fields& fields) {
     fields.Shared("loadoutEnabled", loadoutEnabled);
 }
 
+// Switched on again, it is the Mission tab that brings it back.
 void LoadoutPanelView::OnCreate() {
     loadoutEnabled->OnChanged.Listen(this, [this](bool state) {
-        if (!state) return Hide();
-        // Switched on under another tab, it waits for the Mission tab, whose summary it is.
-        const auto* missionPage = ui::PanelManager::Find<mission_menu::MissionPage>();
-        if (missionPage && missionPage->IsVisible()) Show();
+        if (!state) Hide();
     });
 }
 

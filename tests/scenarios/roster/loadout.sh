@@ -41,6 +41,16 @@ tap MissionTab
 until page MissionPage
 remote B_LOADOUT_ENABLED true
 until page LoadoutPanelView 2
+# Switched off and on again while the tab stays open, the summary comes back each time.
+remote B_LOADOUT_ENABLED false
+until hidden LoadoutPanelView 2
+remote B_LOADOUT_ENABLED true
+until page LoadoutPanelView 2
+remote B_LOADOUT_ENABLED false
+until hidden LoadoutPanelView 2
+remote B_LOADOUT_ENABLED true
+until page LoadoutPanelView 2
+expect-text Sniper rifle
 END
 
 # With his first rifle this late in the campaign, he is warned once on each visit to the tab.
