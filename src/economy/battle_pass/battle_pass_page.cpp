@@ -96,9 +96,12 @@ Routine BattlePassPage::CountUp(int oldLevel, int oldExp) {
     const int level = _oldLevel;
     const bool hasRisen = oldLevel < level;
     co_await Seconds(Delay);
-    if (hasRisen) {
-        const int requirement = passSystem->GetRequirementExp(level - 1);
-        co_await RunExp(oldExp, requirement, requirement);
+    // A claim can pass more than one level: each fills to its own requirement under its own number, so that the bar
+    // never reads one level's experience against another's.
+    for (int passed = oldLevel; passed < level; ++passed) {
+        levelText->SetText(std::to_string(passed));
+        const int requirement = passSystem->GetRequirementExp(passed);
+        co_await RunExp(passed == oldLevel ? oldExp : 0, requirement, requirement);
     }
     levelText->SetText(std::to_string(level));
     co_await RunExp(hasRisen ? 0 : oldExp, passSystem->currentExp->Get(), passSystem->GetRequirementExp(level));

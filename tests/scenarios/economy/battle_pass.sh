@@ -190,3 +190,23 @@ tap FocusButton
 until tappable Step[10]/StepContent/FreeReward 2
 until inactive FocusButton 1.5
 END
+
+# A claim that passes two levels fills the bar to each level's own requirement, under that level's number.
+pass_steps=$(sed 's|//.*||' "$(dirname "$0")/../../../content/data/systems/BattlePassSystem.json" |
+    jq -c '[.passModelList[].expRequirement]')
+edit_saved battle_pass_data '.passLevel = 2 | .currentExp = 5 | .unlockedPassSteps = [{}] | .seasonEndTime = "2027-01-10T12:00:00"
+    | .missionData.availableData = [{ key: "wins", currentValue: 3, targetValue: 3, claimed: true }]'
+samples=$(play --now 2027-01-02T12:00:00 <<END | grep '^\['
+$enter
+adverts reward
+tap Row[0]/DoubleButton
+$(printf 'texts\nwait 0.1\n%.0s' {1..40})
+END
+)
+# Each sample's bar, "experience/requirement", is its first such text, and the level follows it.
+shown=$(jq -sc 'map(. as $texts | (map(test("^[0-9]+/[0-9]+$")) | index(true)) as $bar
+    | [($texts[$bar + 1] | tonumber), ($texts[$bar] | split("/")[1] | tonumber)]) | unique' <<<"$samples")
+expect_equal "the bars read against another level's requirement" \
+    "$(jq -c --argjson steps "$pass_steps" 'map(select(.[1] != $steps[.[0] - 1]))' <<<"$shown")" '[]'
+expect_equal "the levels shown" "$(jq -c 'map(.[0]) | unique' <<<"$shown")" '[2,3,4]'
+expect_saved battle_pass_data '[.passLevel, .currentExp]' '[4,0]'
