@@ -136,7 +136,14 @@ bool WeaponController::IsTargetUnderCrosshair() const {
 void WeaponController::OnStateChanged(CharacterState state) {
     const WeaponModel* weapon = PrimaryWeaponModel();
     if (!weapon) return;
-    viewController->primarySlot->GetObject().SetActive(!player::IsManningGun(state));
+    // Once he has manned a gun his own weapon stays put away until he runs on: dying, healing or the level's end
+    // there must not bring it back into his hands on the gun.
+    if (player::IsManningGun(state)) {
+        _isAtGun = true;
+    } else if (state == CharacterState::Running) {
+        _isAtGun = false;
+    }
+    viewController->primarySlot->GetObject().SetActive(!_isAtGun);
     float fieldOfView = CoverFieldOfView;
     if (state == CharacterState::Idle || state == CharacterState::Aim) {
         fieldOfView = weapon->type == WeaponType::Rifle ? RifleFieldOfView : ScopeFieldOfView;

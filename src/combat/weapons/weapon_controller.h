@@ -62,6 +62,7 @@ private:
     EventChannel* fireEvent = nullptr;
     util::Repeater _repeater;
     Tween _reload, _zoom;
+    bool _isAtGun = false;
 };
 
 }  // namespace game::weapons

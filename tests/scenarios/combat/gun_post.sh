@@ -55,6 +55,24 @@ until inactive Grenade/Button/View 0
 until active Medkit/Button/View 0
 END
 
+# Once he mans the gun his own rifle stays put away: it is not in his hands as he falls there, as he gets up again, nor
+# for the moments between the last kill and the result.
+encounter Rifle "$(at enemies/post 22)" <<'END'
+until var characterState MachineGunIdle 1
+until inactive PrimarySlot 0
+set playerHealth 1
+fight exposed
+until inactive PrimarySlot 0
+until tappable RevivePanel.reviveRewardedButton
+tap RevivePanel.reviveRewardedButton
+until var characterState BackCover 3
+until inactive PrimarySlot 0
+until var characterState MachineGunIdle 3
+fight
+expect characterState Idle
+until inactive PrimarySlot 0
+END
+
 # A rifle's reload that is running at the arrival does not cut the gun's belt short.
 mission Rifle "$(step cover_low_right 7 "$(at enemies/post 18)"), $(step gun_post 29 "$(at encounters/fuel_dump 20), $(at enemies/post 27)")" <<'END'
 set smgReloadDuration 6
