@@ -63,14 +63,14 @@ void BattlePassPage::FillData() {
     _oldExp = passSystem->currentExp->Get();
     seasonNameText->SetText(passSystem->GetSeasonName());
     levelText->SetText(std::to_string(_oldLevel));
-    FillExpValues(static_cast<float>(_oldExp), passSystem->GetRequirementExp(_oldLevel));
+    FillExpValues(static_cast<float>(_oldExp), passSystem->GetRequirementExp(_oldLevel), passSystem->IsMaxLevel());
     tabButtonGroup->OnButtonClicked(passSystem->claimableTaskCount->Get() > 0 ? MissionTab : RewardTab);
     OnTabSwitched(tabButtonGroup->ActiveTab());
 }
 
-void BattlePassPage::FillExpValues(float exp, int requirement) {
-    expText->SetText(passSystem->IsMaxLevel() ? "MAX" : FormatText("{0}/{1}", TruncateToInt(exp), requirement));
-    expBar->SetValue(passSystem->ShareOf(exp, requirement));
+void BattlePassPage::FillExpValues(float exp, int requirement, bool isTop) {
+    expText->SetText(isTop ? "MAX" : FormatText("{0}/{1}", TruncateToInt(exp), requirement));
+    expBar->SetValue(isTop ? 1 : passSystem->ShareOf(exp, requirement));
 }
 
 void BattlePassPage::OnTabSwitched(int index) {
@@ -97,26 +97,26 @@ Routine BattlePassPage::CountUp(int oldLevel, int oldExp) {
     const bool hasRisen = oldLevel < level;
     co_await Seconds(Delay);
     // A claim can pass more than one level: each fills to its own requirement under its own number, so that the bar
-    // never reads one level's experience against another's.
+    // never reads one level's experience against another's. The last before the top fills too, before "MAX" shows.
     for (int passed = oldLevel; passed < level; ++passed) {
         levelText->SetText(std::to_string(passed));
-        const int requirement = passSystem->GetRequirementExp(passed);
-        co_await RunExp(passed == oldLevel ? oldExp : 0, requirement, requirement);
+        const int requirement = passSystem->passModelList.at(static_cast<std::size_t>(passed - 1)).expRequirement;
+        co_await RunExp(passed == oldLevel ? oldExp : 0, requirement, requirement, false);
     }
     levelText->SetText(std::to_string(level));
-    co_await RunExp(hasRisen ? 0 : oldExp, passSystem->currentExp->Get(), passSystem->GetRequirementExp(level));
+    co_await RunExp(hasRisen ? 0 : oldExp, passSystem->currentExp->Get(), passSystem->GetRequirementExp(level),
+                    passSystem->IsMaxLevel());
     if (hasRisen) tabButtonGroup->OnButtonClicked(RewardTab);
 }
 
-Routine BattlePassPage::RunExp(int from, int to, int requirement) {
+Routine BattlePassPage::RunExp(int from, int to, int requirement, bool isTop) {
     constexpr float ExpPerSecond = 10;
     const auto end = static_cast<float>(to);
-    for (auto exp = static_cast<float>(from); exp < end && !passSystem->IsMaxLevel();
-         exp += ExpPerSecond * Time::Delta()) {
-        FillExpValues(exp, requirement);
+    for (auto exp = static_cast<float>(from); exp < end && !isTop; exp += ExpPerSecond * Time::Delta()) {
+        FillExpValues(exp, requirement, false);
         co_await NextFrame();
     }
-    FillExpValues(end, requirement);
+    FillExpValues(end, requirement, isTop);
 }
 
 Routine BattlePassPage::CountDown() {

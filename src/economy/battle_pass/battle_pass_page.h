@@ -31,11 +31,12 @@ private:
 
     void OnCreate() override;
     void FillData();
-    void FillExpValues(float exp, int requirement);
+    /// `isTop`: the level past the last step, which shows "MAX" and a full bar.
+    void FillExpValues(float exp, int requirement, bool isTop);
     void OnTabSwitched(int index);
     void OnExpChanged();
     Routine CountUp(int oldLevel, int oldExp);
-    Routine RunExp(int from, int to, int requirement);
+    Routine RunExp(int from, int to, int requirement, bool isTop);
     Routine CountDown();
 
     BattlePassSystem* passSystem = nullptr;

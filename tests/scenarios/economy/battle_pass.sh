@@ -210,3 +210,22 @@ expect_equal "the bars read against another level's requirement" \
     "$(jq -c --argjson steps "$pass_steps" 'map(select(.[1] != $steps[.[0] - 1]))' <<<"$shown")" '[]'
 expect_equal "the levels shown" "$(jq -c 'map(.[0]) | unique' <<<"$shown")" '[2,3,4]'
 expect_saved battle_pass_data '[.passLevel, .currentExp]' '[4,0]'
+
+# A claim that reaches the top fills the last level to its own requirement before the bar reads "MAX".
+last=$(jq length <<<"$pass_steps")
+edit_saved battle_pass_data ".passLevel = $last | .currentExp = 15 | .unlockedPassSteps = [range($last - 1) | {}]
+    | .missionData.availableData = [{ key: \"wins\", currentValue: 3, targetValue: 3, claimed: true }]"
+samples=$(play --now 2027-01-02T12:00:00 <<END | grep '^\['
+$enter
+adverts reward
+tap Row[0]/DoubleButton
+$(printf 'texts\nwait 0.1\n%.0s' {1..40})
+END
+)
+shown=$(jq -sc 'map(. as $texts | (map(test("^([0-9]+/[0-9]+|MAX)$")) | index(true)) as $bar
+    | [($texts[$bar + 1] | tonumber), $texts[$bar]])' <<<"$samples")
+expect_equal "the most shown under the last level" \
+    "$(jq -c --argjson last "$last" '[.[] | select(.[0] == $last and .[1] != "MAX") | .[1] | split("/")
+        | map(tonumber)] | max | [.[0] >= .[1] - 5, .[1]]' <<<"$shown")" "[true,$(jq ".[-1]" <<<"$pass_steps")]"
+expect_equal "the bar at the end" "$(jq -c '.[-1]' <<<"$shown")" "[$((last + 1)),\"MAX\"]"
+expect_saved battle_pass_data '.passLevel' "$((last + 1))"
