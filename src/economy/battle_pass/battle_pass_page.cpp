@@ -70,7 +70,8 @@ void BattlePassPage::FillData() {
 
 void BattlePassPage::FillExpValues(float exp, int requirement, bool isTop) {
     expText->SetText(isTop ? "MAX" : FormatText("{0}/{1}", TruncateToInt(exp), requirement));
-    expBar->SetValue(isTop ? 1 : passSystem->ShareOf(exp, requirement));
+    // Not the system's share, which is whole once the pass is at its top: a level passed on the way there fills too.
+    expBar->SetValue(isTop || requirement <= 0 ? 1 : exp / static_cast<float>(requirement));
 }
 
 void BattlePassPage::OnTabSwitched(int index) {

@@ -197,6 +197,7 @@ pass_steps=$(sed 's|//.*||' "$(dirname "$0")/../../../content/data/systems/Battl
 edit_saved battle_pass_data '.passLevel = 2 | .currentExp = 5 | .unlockedPassSteps = [{}] | .seasonEndTime = "2027-01-10T12:00:00"
     | .missionData.availableData = [{ key: "wins", currentValue: 3, targetValue: 3, claimed: true }]'
 samples=$(play --now 2027-01-02T12:00:00 <<END | grep '^\['
+ui-log $scratch/pass_ui.jsonl
 $enter
 adverts reward
 tap Row[0]/DoubleButton
@@ -216,6 +217,7 @@ last=$(jq length <<<"$pass_steps")
 edit_saved battle_pass_data ".passLevel = $last | .currentExp = 15 | .unlockedPassSteps = [range($last - 1) | {}]
     | .missionData.availableData = [{ key: \"wins\", currentValue: 3, targetValue: 3, claimed: true }]"
 samples=$(play --now 2027-01-02T12:00:00 <<END | grep '^\['
+ui-log $scratch/pass_ui.jsonl
 $enter
 adverts reward
 tap Row[0]/DoubleButton
@@ -229,3 +231,6 @@ expect_equal "the most shown under the last level" \
         | map(tonumber)] | max | [.[0] >= .[1] - 5, .[1]]' <<<"$shown")" "[true,$(jq ".[-1]" <<<"$pass_steps")]"
 expect_equal "the bar at the end" "$(jq -c '.[-1]' <<<"$shown")" "[$((last + 1)),\"MAX\"]"
 expect_saved battle_pass_data '.passLevel' "$((last + 1))"
+# The bar fills along with the count, though the pass is already at its top.
+expect_equal "the bar filling on the way to the top" "$(jq -s '[.[].shown[] | select(.path == "MainCanvas/BattlePassPage/ExpBar/Fill")
+    | .fill // 1 | select(. > 0.6 and . < 0.95)] | length > 0' "$scratch/pass_ui.jsonl")" true

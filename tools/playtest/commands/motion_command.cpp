@@ -128,7 +128,8 @@ PLAYTEST_PREPARATION("motion-log", "FILE [FRAME|FIRST-LAST...]") {
 }
 
 // Writes a line of JSON after every frame from now on, with what the interface shows: each text and picture with its
-// place and size on the canvas, its opacity and its words. For finding what shows for a frame in the wrong place.
+// place and size on the canvas, its opacity, its words and how full a picture that fills is. For finding what shows
+// for a frame in the wrong place.
 PLAYTEST_PREPARATION("ui-log", "FILE") {
     auto out = std::make_shared<std::ofstream>(arguments.Word());
     if (!*out) Fail("cannot write the interface log");
@@ -139,8 +140,8 @@ PLAYTEST_PREPARATION("ui-log", "FILE") {
         bool isFirst = true;
         for (const auto& [rect, appearance] : Use<Interface>().OnScreen()) {
             const Text* text = rect->Get<Text>();
-            const bool isPicture = rect->Get<Image>() != nullptr;
-            if (!text && !isPicture) continue;
+            const Image* picture = rect->Get<Image>();
+            if (!text && !picture) continue;
             const float alpha = appearance.tint.a * (text ? text->color.a : 1);
             if (alpha <= 0) continue;
             const Bounds box = appearance.transform.Around(rect->LocalBounds());
@@ -150,6 +151,7 @@ PLAYTEST_PREPARATION("ui-log", "FILE") {
                                 rect->GetObject().Id(), nlohmann::json(ElementPath(rect->GetObject())).dump(),
                                 box.min.x, box.min.y, box.max.x, box.max.y, alpha);
             if (text) *out << R"(,"text":)" << nlohmann::json(text->PlainText()).dump();
+            if (picture && picture->fillAmount < 1) *out << fmt::format(R"(,"fill":{:.3f})", picture->fillAmount);
             *out << "}";
         }
         *out << "]}\n";
