@@ -66,7 +66,8 @@ MovingBody::MovingBody(std::shared_ptr<Simulation> simulation, Id id, Setup setu
 
     btCollisionShape& shape = CenterShape();
 
-    btVector3 inertia;
+    // A compound shape sets three of its four lanes, and `setMax` compares the fourth too.
+    btVector3 inertia(0, 0, 0);
     shape.calculateLocalInertia(setup.mass, inertia);
     if (setup.isBone) {
         inertia *= BoneInertiaScale;
