@@ -155,6 +155,19 @@ TEST_F(DrawingTest, OnASoftwareRasteriserEachEndedBatchKeepsItsFenceForSomeFrame
     EXPECT_EQ(fences.Count(), 0U);
 }
 
+TEST_F(DrawingTest, OnASoftwareRasteriserACopyKeepsTheFenceOfEachBatchThatItEnds) {
+    Use<Graphics>().DrawFrame();
+    const std::size_t perBatch = IsSoftwareRasteriser() ? 1 : 0;
+    const auto colors = [] { return std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Rgba); };
+    const auto depths = [] { return std::make_shared<Texture>(glm::ivec2(4), TextureFormat::Depth); };
+    const RenderTarget from(colors(), depths()), to(colors(), depths());
+    KeptFences fences;
+    from.CopyTo(to);
+    EXPECT_EQ(fences.Count(), 3 * perBatch) << "before it, after the colours and after the depths";
+    from.CopyToWindow({0, 0}, {2, 2});
+    EXPECT_EQ(fences.Count(), 5 * perBatch) << "before and after a scaled copy";
+}
+
 TEST_F(DrawingTest, ALargePictureUnseenForSomeSecondsIsLetGoButTheSheetIsKept) {
     Use<Graphics>().DrawFrame();
     Atlas atlas;

@@ -82,8 +82,14 @@ void RenderTarget::Copy(glm::ivec2 from, unsigned destination, glm::ivec2 corner
     KeptFences::Keep();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, from.x, from.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, buffers,
-                      size == from ? GL_NEAREST : GL_LINEAR);
+    // A software rasteriser draws a copy in batches of its own, one for each kind of buffer, which end inside it:
+    // each is held as it ends, as the batches drawn here are.
+    for (const unsigned kind : {GL_COLOR_BUFFER_BIT, GL_DEPTH_BUFFER_BIT}) {
+        if ((buffers & kind) == 0) continue;
+        glBlitFramebuffer(0, 0, from.x, from.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, kind,
+                          size == from ? GL_NEAREST : GL_LINEAR);
+        KeptFences::Keep();
+    }
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
