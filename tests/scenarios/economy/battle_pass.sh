@@ -191,19 +191,24 @@ until tappable Step[10]/StepContent/FreeReward 2
 until inactive FocusButton 1.5
 END
 
-# A claim that passes two levels fills the bar to each level's own requirement, under that level's number.
-pass_steps=$(sed 's|//.*||' "$(dirname "$0")/../../../content/data/systems/BattlePassSystem.json" |
-    jq -c '[.passModelList[].expRequirement]')
-edit_saved battle_pass_data '.passLevel = 2 | .currentExp = 5 | .unlockedPassSteps = [{}] | .seasonEndTime = "2027-01-10T12:00:00"
-    | .missionData.availableData = [{ key: "wins", currentValue: 3, targetValue: 3, claimed: true }]'
-samples=$(play --now 2027-01-02T12:00:00 <<END | grep '^\['
+# Claims the doubled wins mission on the page, and reports its texts every 0.1 s of the count; the interface log of
+# each frame goes to $scratch/pass_ui.jsonl.
+claim_and_sample() {
+    play --now 2027-01-02T12:00:00 <<END | grep '^\['
 ui-log $scratch/pass_ui.jsonl
 $enter
 adverts reward
 tap Row[0]/DoubleButton
 $(printf 'texts\nwait 0.1\n%.0s' {1..40})
 END
-)
+}
+
+# A claim that passes two levels fills the bar to each level's own requirement, under that level's number.
+pass_steps=$(sed 's|//.*||' "$(dirname "$0")/../../../content/data/systems/BattlePassSystem.json" |
+    jq -c '[.passModelList[].expRequirement]')
+edit_saved battle_pass_data '.passLevel = 2 | .currentExp = 5 | .unlockedPassSteps = [{}] | .seasonEndTime = "2027-01-10T12:00:00"
+    | .missionData.availableData = [{ key: "wins", currentValue: 3, targetValue: 3, claimed: true }]'
+samples=$(claim_and_sample)
 # Each sample's bar, "experience/requirement", is its first such text, and the level follows it.
 shown=$(jq -sc 'map(. as $texts | (map(test("^[0-9]+/[0-9]+$")) | index(true)) as $bar
     | [($texts[$bar + 1] | tonumber), ($texts[$bar] | split("/")[1] | tonumber)]) | unique' <<<"$samples")
@@ -216,14 +221,7 @@ expect_saved battle_pass_data '[.passLevel, .currentExp]' '[4,0]'
 last=$(jq length <<<"$pass_steps")
 edit_saved battle_pass_data ".passLevel = $last | .currentExp = 15 | .unlockedPassSteps = [range($last - 1) | {}]
     | .missionData.availableData = [{ key: \"wins\", currentValue: 3, targetValue: 3, claimed: true }]"
-samples=$(play --now 2027-01-02T12:00:00 <<END | grep '^\['
-ui-log $scratch/pass_ui.jsonl
-$enter
-adverts reward
-tap Row[0]/DoubleButton
-$(printf 'texts\nwait 0.1\n%.0s' {1..40})
-END
-)
+samples=$(claim_and_sample)
 shown=$(jq -sc 'map(. as $texts | (map(test("^([0-9]+/[0-9]+|MAX)$")) | index(true)) as $bar
     | [($texts[$bar + 1] | tonumber), $texts[$bar]])' <<<"$samples")
 expect_equal "the most shown under the last level" \
