@@ -6,6 +6,7 @@
 #include "platform/ui/ui.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/ui/currency/currency_view.h"
+#include "shell/ui/time_span_functions.h"
 
 namespace game::energy {
 
@@ -70,8 +71,7 @@ void EnergyView::WriteAmount(int amount) {
 void EnergyView::WriteCountdown() {
     // In whole minutes, as the store's timers are: a refill of an hour or more would otherwise read as the minutes past
     // the hour.
-    const TimeSpan left = std::max(energySystem->RemainingTime, TimeSpan{});
-    infoValue->SetText(fmt::format("{:02}:{:02}", TruncateToInt(left.TotalMinutes()), left.Seconds()));
+    infoValue->SetText(ui::TimeSpanFunctions::GetCountdownText(energySystem->RemainingTime));
     _tick = DelayedCall(this, TickSeconds, [this] { WriteCountdown(); }).RealTime();
 }
 

@@ -1,8 +1,8 @@
 #include "economy/store/reward_timer.h"
 
-#include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "shell/ads/rewarded_button.h"
+#include "shell/ui/time_span_functions.h"
 
 namespace game::store {
 
@@ -35,8 +35,7 @@ void RewardTimer::SetActive() {
 void RewardTimer::SetInactive(TimeSpan remainingTime) {
     SetLocked(true);
     rewardedButton->StopCheck();
-    remainingTimeText->SetText(
-        FormatText("{0:00}:{1:00}", TruncateToInt(remainingTime.TotalMinutes()), remainingTime.Seconds()));
+    remainingTimeText->SetText(ui::TimeSpanFunctions::GetCountdownText(remainingTime));
 }
 
 void RewardTimer::SetLocked(bool isLocked) {

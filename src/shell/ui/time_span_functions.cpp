@@ -14,4 +14,9 @@ std::string GetTimeText(TimeSpan remainingTime) {
     return text(left.Minutes(), TEXT_KEY("minutes_short"), left.Seconds(), TEXT_KEY("seconds_short"));
 }
 
+std::string GetCountdownText(TimeSpan remainingTime) {
+    const TimeSpan left = std::max(remainingTime, TimeSpan{});
+    return fmt::format("{:02}:{:02}", TruncateToInt(left.TotalMinutes()), left.Seconds());
+}
+
 }  // namespace game::ui::TimeSpanFunctions
