@@ -1,5 +1,6 @@
 #include "platform/services/local/sqlite_store.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/core/random.h"
@@ -17,6 +20,71 @@ namespace {
 
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
+
+/// Becomes SQLite's default file system for its lifetime, and counts the syncs of each file by the thread that made it.
+class SyncCounter {
+public:
+    SyncCounter() : _real(sqlite3_vfs_find(nullptr)), _shim(*_real) {
+        Counter() = this;
+        _shim.zName = "sync-counter";
+        _shim.xOpen = &Open;
+        sqlite3_vfs_register(&_shim, 1);
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    ~SyncCounter() {
+        sqlite3_vfs_register(_real, 1);
+        sqlite3_vfs_unregister(&_shim);
+    }
+
+    /// Those made by this thread, or by any other.
+    int Syncs(const std::filesystem::path& file, bool isByThisThread) {
+        const std::scoped_lock lock(_mutex);
+        int count = 0;
+        for (const auto& [sync, thread] : _syncs) count += sync == file && (thread == _thread) == isByThisThread;
+        return count;
+    }
+    void Forget() {
+        const std::scoped_lock lock(_mutex);
+        _syncs.clear();
+    }
+
+private:
+    static SyncCounter*& Counter() {
+        static SyncCounter* counter = nullptr;
+        return counter;
+    }
+    static int Open(sqlite3_vfs* /*shim*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        SyncCounter& counter = *Counter();
+        const int code = counter._real->xOpen(counter._real, name, file, flags, outFlags);
+        if (code != SQLITE_OK || !file->pMethods || !name) return code;
+        const std::scoped_lock lock(counter._mutex);
+        auto [methods, isNew] = counter._methods.try_emplace(file->pMethods, *file->pMethods);
+        if (isNew) methods->second.xSync = &Sync;
+        counter._originals[&methods->second] = file->pMethods;
+        counter._names[file] = name;
+        file->pMethods = &methods->second;
+        return code;
+    }
+    static int Sync(sqlite3_file* file, int flags) {
+        SyncCounter& counter = *Counter();
+        const sqlite3_io_methods* original = nullptr;
+        {
+            const std::scoped_lock lock(counter._mutex);
+            original = counter._originals.at(file->pMethods);
+            counter._syncs.emplace_back(counter._names[file], std::this_thread::get_id());
+        }
+        return original->xSync(file, flags);
+    }
+
+    sqlite3_vfs* _real;
+    sqlite3_vfs _shim;
+    std::thread::id _thread = std::this_thread::get_id();
+    std::mutex _mutex;
+    std::map<const sqlite3_io_methods*, sqlite3_io_methods> _methods;
+    std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> _originals;
+    std::map<const sqlite3_file*, std::string> _names;
+    std::vector<std::pair<std::string, std::thread::id>> _syncs;
+};
 
 class SqliteStoreTest : public testing::Test {
 protected:
@@ -149,6 +217,44 @@ TEST_F(SqliteStoreTest, AFileRemovedOrReplacedWhileInUseIsWrittenAgainWhole) {
         EXPECT_EQ(saved.GetInt("early") + saved.GetInt("late"), 3) << name;
         EXPECT_FALSE(saved.Has("other")) << name << ": nothing of the save put there comes back beside this one";
     }
+}
+
+// A frame that commits must not wait for the disk, which can take longer than a frame: the log is folded into the file
+// elsewhere, and still kept from growing.
+TEST_F(SqliteStoreTest, ACommitLeavesTheWaitForTheDiskToAnotherThread) {
+    SyncCounter counter;
+    SqliteStore store(file);
+    store.SetInt("made", 1);
+    FlushAndEndFrame(store);
+    // Making the file, once, is waited for.
+    counter.Forget();
+    int round = 0;
+    const auto commit = [&] {
+        // About five pages of the log.
+        store.SetString("record", std::string(10000, static_cast<char>('a' + round % 26)));
+        store.SetInt("round", round++);
+        FlushAndEndFrame(store);
+    };
+    for (int frame = 0; frame < 500; ++frame) {
+        commit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // A loaded machine may take its time.
+    for (int wait = 0; wait < 500 && counter.Syncs(file, false) == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(counter.Syncs(file, true), 0);
+    EXPECT_GT(counter.Syncs(file, false), 0) << "the log was folded into the file";
+
+    // Commits quicker than the disk still keep the log to 4,000 pages of 4 KiB.
+    while (round < 3000) commit();
+    EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), 17 << 20);
+
+    // Going to the background waits for the disk.
+    counter.Forget();
+    store.Sync();
+    EXPECT_GT(counter.Syncs(file, true), 0);
+    EXPECT_EQ(SqliteStore(file).GetInt("round"), round - 1);
 }
 
 TEST_F(SqliteStoreTest, AProcessKilledWhileItFlushesLeavesOneWholeState) {

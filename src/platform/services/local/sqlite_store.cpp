@@ -14,6 +14,11 @@ namespace {
 
 /// How long a write waits for someone who is looking into the file with another program.
 constexpr int BusyTimeoutMilliseconds = 100;
+/// The size of the log, in pages, from which it is folded into the file.
+constexpr int FoldPages = 1000;
+/// From this size a commit folds the log itself, waiting for the disk, so that commits that come quicker than folds
+/// cannot make it grow for ever.
+constexpr int LargestLogPages = 4 * FoldPages;
 
 struct SqliteError : std::runtime_error {
     SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
@@ -141,7 +146,55 @@ void SqliteStore::OpenForWriting() {
     Execute(_database.get(),
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    // In place of folding the log into the file inside the commit that fills it, which waits for the disk twice.
+    sqlite3_wal_hook(_database.get(), &SqliteStore::OnLogged, this);
     _identity = IdentityOf(_file);
+}
+
+int SqliteStore::OnLogged(void* store, sqlite3* database, const char* /*name*/, int pages) {
+    if (pages >= LargestLogPages) {
+        // After a fold under way, which would make this one give up at once. The log then starts again at the next
+        // commit, which a fold that lags behind the commits never lets it do.
+        static_cast<SqliteStore*>(store)->WaitForFold();
+        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= FoldPages) {
+        static_cast<SqliteStore*>(store)->AskFold();
+    }
+    return SQLITE_OK;
+}
+
+void SqliteStore::AskFold() {
+    const std::scoped_lock lock(_foldMutex);
+    _isFoldAsked = true;
+    if (!_folder.joinable()) _folder = std::jthread([this](const std::stop_token& stop) { Fold(stop); });
+    _foldChanged.notify_all();
+}
+
+void SqliteStore::Fold(const std::stop_token& stop) {
+    std::unique_lock lock(_foldMutex);
+    while (_foldChanged.wait(lock, stop, [this] { return _isFoldAsked; })) {
+        _isFoldAsked = false;
+        _isFolding = true;
+        lock.unlock();
+        // A connection of its own, made for each fold, so that it always names the file there now. It makes nothing:
+        // a file that is gone has no log to fold. A fold that fails leaves the log whole, to be folded later.
+        sqlite3* database = nullptr;
+        if (sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            // Until it has read the file, a connection does not know that there is a log.
+            sqlite3_exec(database, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        sqlite3_close(database);
+        lock.lock();
+        _isFolding = false;
+        _foldChanged.notify_all();
+    }
+}
+
+void SqliteStore::WaitForFold() {
+    std::unique_lock lock(_foldMutex);
+    _isFoldAsked = false;
+    _foldChanged.wait(lock, [this] { return !_isFolding; });
 }
 
 void SqliteStore::ReadRows() {
@@ -238,6 +291,8 @@ void SqliteStore::Run(Phase phase) {
 void SqliteStore::Sync() {
     if (_isFailing) Flush();
     Commit();
+    // A fold under way would make this one give up at once.
+    WaitForFold();
     if (_database) sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 

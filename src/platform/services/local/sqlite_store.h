@@ -1,11 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <stop_token>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -19,7 +23,8 @@ namespace platform {
 ///
 /// Whenever the process dies, the file reopens to exactly one committed state. A commit that fails leaves the last
 /// good state and its rows go out again with the next flush; a run of failed commits is reported once. A file that is
-/// removed or replaced while in use is written again whole.
+/// removed or replaced while in use is written again whole. A commit only appends to the log, which waits for no disk;
+/// the log is folded into the file on a thread of its own, and at once by Sync.
 class SqliteStore final : public KeyValueStore {
 public:
     /// A damaged file is moved aside and the store starts empty. Throws std::runtime_error for a file that can
@@ -55,6 +60,10 @@ private:
     void ReadRows();
     void WriteRows();
     void MoveAside(std::string_view reason);
+    static int OnLogged(void* store, sqlite3* database, const char* name, int pages);
+    void AskFold();
+    void Fold(const std::stop_token& stop);
+    void WaitForFold();
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, Closer> _database;
@@ -66,6 +75,13 @@ private:
     bool _isWrittenWhole = false;
     /// The file whose rows these are, while one is known.
     std::optional<Identity> _identity;
+
+    std::mutex _foldMutex;
+    std::condition_variable_any _foldChanged;
+    bool _isFoldAsked = false;
+    bool _isFolding = false;
+    /// Last, so that it has stopped before anything that it uses goes.
+    std::jthread _folder;
 };
 
 }  // namespace platform
