@@ -29,6 +29,9 @@ double Milliseconds(clockid_t clock) {
 
 }  // namespace
 
+// Present only in a build with clang's coverage, whose counts are otherwise written at exit, which _Exit skips.
+extern "C" [[gnu::weak]] int __llvm_profile_write_file();
+
 Driver::Driver(Options options) : _options(std::move(options)), _jitter(_options.game.seed + 2) {
     _frameSeconds = _options.frameSeconds;
     if (_options.game.dataFolder.empty()) _options.game.dataFolder = _temporaryFolder.emplace().Path();
@@ -80,6 +83,7 @@ void Driver::RunUntil(const std::function<bool()>& holds, float timeout, std::st
 void Driver::Kill(int exitCode) {
     _temporaryFolder.reset();
     std::fflush(nullptr);
+    if (__llvm_profile_write_file) __llvm_profile_write_file();
     std::_Exit(exitCode);
 }
 
