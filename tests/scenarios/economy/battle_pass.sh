@@ -232,3 +232,23 @@ expect_saved battle_pass_data '.passLevel' "$((last + 1))"
 # The bar fills along with the count, though the pass is already at its top.
 expect_equal "the bar filling on the way to the top" "$(jq -s '[.[].shown[] | select(.path == "MainCanvas/BattlePassPage/ExpBar/Fill")
     | .fill // 1 | select(. > 0.6 and . < 0.95)] | length > 0' "$scratch/pass_ui.jsonl")" true
+
+# The premium path's no-ads reward takes the adverts away for good.
+noads=$(sed 's|//.*||' "$(dirname "$0")/../../../content/data/systems/BattlePassSystem.json" |
+    jq '[.passModelList[].premiumReward.type] | index("NoAds")')
+edit_saved battle_pass_data ".passLevel = $((noads + 2)) | .premiumPurchased = true
+    | .unlockedPassSteps = [range($noads + 1) | {isPremiumRewardCollected: false, isFreeRewardCollected: false}]"
+edit_saved store_save_data '.hasNoAds = false'
+play --now 2027-01-02T12:00:00 <<END
+$enter
+tap RewardsTab
+wait 1
+scroll-to Step[$noads]
+wait 1
+expect hasNoAds false
+tap Step[$noads]/PremiumReward
+wait 0.5
+expect hasNoAds true
+END
+expect_saved store_save_data .hasNoAds true
+expect_saved battle_pass_data ".unlockedPassSteps[$noads].isPremiumRewardCollected" true
