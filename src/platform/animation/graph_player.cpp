@@ -14,6 +14,10 @@ constexpr float DampingRate = 3;
 /// How much slower or faster than its own a gait may be played: beyond, it would look stuck or frantic.
 constexpr float SlowestPace = 0.5F;
 constexpr float FastestPace = 1.8F;
+/// A state held for days would count so many laps that a frame's step no longer shows in a float, and its clips would
+/// stand still. Laps beyond twice this are dropped by whole multiples of it: that keeps the point within a lap, the
+/// events, and every exit time and held last pose, which all lie far below.
+constexpr float LapsKept = 64;
 
 }  // namespace
 
@@ -61,6 +65,7 @@ void GraphPlayer::Advance(float seconds, std::vector<std::string_view>& events) 
             if (&entry == &playing.back() && !_weighed.empty()) {
                 std::ranges::max(_weighed, {}, &WeightedClip::weight).clip->CollectEvents(from, entry.phase, events);
             }
+            if (entry.phase >= 2 * LapsKept) entry.phase = LapsKept + std::fmod(entry.phase, LapsKept);
         }
         const auto opaque = std::ranges::find(playing | std::views::reverse, 1.0F, &Playing::Cover);
         playing.erase(playing.begin(), opaque.base() - 1);

@@ -70,6 +70,16 @@ TEST_F(AnimatorTest, RaisesAnEventOnceALapInItsOwnClock) {
     EXPECT_EQ(ticks, 5);
 }
 
+TEST_F(AnimatorTest, KeepsItsPaceAfterDaysInOneState) {
+    constexpr float Day = 86400;
+    for (const float days : {4, 6}) {
+        world.Frame(days * Day);
+        const int before = ticks;
+        RunSeconds(5);
+        EXPECT_NEAR(ticks - before, 10, 1) << "after " << days << " more days";
+    }
+}
+
 TEST_F(AnimatorTest, HoldsWhileDisabledAndRewindsWhenDeactivated) {
     animator->SetTrigger("knock");
     RunSeconds(0.25F);
