@@ -110,14 +110,14 @@ void ParticleEmitter::Step(float seconds) {
     for (Particle& particle : _particles) Move(particle, seconds);
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
     if (!_isEmitting) return;
-    const float from = std::max(_time, 0.0F);
+    const double from = std::max(_time, 0.0);
     _time += seconds;
     if (_time < 0) return;
     if (!std::exchange(_hasBurst, true)) {
         for (int i = 0; i < settings.burst; ++i) Emit(0);
     }
     const bool isOver = settings.duration > 0 && _time >= settings.duration;
-    _owed += std::max(rate, 0.0F) * ((isOver ? settings.duration : _time) - from);
+    _owed += std::max(rate, 0.0F) * static_cast<float>((isOver ? settings.duration : _time) - from);
     // Each starts as old as it would be by now, which keeps a fast jet from leaving in clumps.
     for (; _owed >= 1; --_owed) Emit((_owed - 1) / std::max(rate, 1.0F));
     const bool isBurstOnly = rate <= 0 && settings.burst > 0;

@@ -54,7 +54,9 @@ private:
 
     std::vector<Particle> _particles;
     Random _random;
-    float _time = 0, _owed = 0;
+    /// Seconds since it started: an endless emitter may run for days, past what a float can still count in frames.
+    double _time = 0;
+    float _owed = 0;
     bool _isEmitting = false, _hasBurst = false, _hasPlayed = false, _isFresh = false;
 };
 

@@ -70,6 +70,17 @@ TEST_F(ParticlesTest, RateAndRadiusChangeWhileOnlyRealTimeRuns) {
     EXPECT_NEAR(farthest, 6.5F, 0.5F);
 }
 
+TEST_F(ParticlesTest, AnEndlessEmitterKeepsItsRateAfterDays) {
+    constexpr float Day = 86400;
+    const auto* sparkles =
+        Build(R"({ "components": { "ParticleEmitter": { "rate": 6, "life": 20 } } })")->Get<ParticleEmitter>();
+    for (const float days : {4, 3}) {
+        world.Frame(days * Day);
+        RunSeconds(5);
+        EXPECT_NEAR(sparkles->ParticleCount(), 30, 1) << "after " << days << " more days";
+    }
+}
+
 TEST_F(ParticlesTest, ATrailReachesBackToTheStartAndThenRunsOut) {
     Object* bullet = Build(R"({ "components": { "Trail": { "time": 0.1 } } })");
     bullet->SetPosition({10, 0, 0});
