@@ -50,7 +50,9 @@ private:
     void OnStart() override { _startPosition = GetObject().Position(); }
 
     void Update() override {
-        GetObject().SetPosition(_startPosition + WorldUp * (floatAmplitude * std::sin(Time::Now() * floatSpeed)));
+        // The turn is taken in double: game time counts from the start of the game, which may be days ago.
+        const auto turn = static_cast<float>(std::fmod(Time::PreciseNow() * floatSpeed, 2.0 * Pi));
+        GetObject().SetPosition(_startPosition + WorldUp * (floatAmplitude * std::sin(turn)));
     }
 
     void BurstBalloon() {

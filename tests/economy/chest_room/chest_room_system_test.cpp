@@ -48,6 +48,20 @@ TEST_F(ChestRoomTest, RefusesAConfigurationThatAVisitCouldNotUse) {
     }
 }
 
+TEST_F(ChestRoomTest, AKeyCrateBobsSmoothlyAfterDaysOfPlay) {
+    room.chestRoomConfig.Frequency = 4;
+    Shared<IntVariable>("currentMissionIndex").Set(12);
+    const Object* crate = Instantiate("props/key_crate");
+    RunFrames();
+    world.Frame(10 * 86400.0F);
+    float height = crate->Position().y;
+    for (int frame = 0; frame < 8; ++frame) {
+        RunFrames();
+        EXPECT_GT(std::abs(crate->Position().y - height), 0.001F) << "frame " << frame;
+        height = crate->Position().y;
+    }
+}
+
 TEST_F(ChestRoomTest, GivesEveryFreeWeaponOnceAndThenTheFallback) {
     weapons::WeaponSystem& weapons = *room.weaponSystem;
     for (int visit = 0; visit < weapons.weaponModels->Count(); ++visit) {
