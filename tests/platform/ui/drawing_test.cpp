@@ -64,6 +64,23 @@ TEST_F(DrawingTest, APageLooksTheSameAfterTheAtlasHasRunOver) {
     EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, ALoopingGleamSweepsSmoothlyAfterDays) {
+    Screen(
+        R"({ "components": { "Rect": { "size": 800 }, "Image": { "color": "#303030" }, "Shine": { "play": true } } })");
+    world.Frame(10 * 86400.0F);
+    // A sweep and its pause take 2.3 s, so in 3 s the gleam sweeps for at least 0.7 s: 42 frames.
+    int moved = 0;
+    std::vector<std::uint8_t> last = Use<Graphics>().Capture();
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        Use<Graphics>().DrawFrame();
+        std::vector<std::uint8_t> pixels = Use<Graphics>().Capture();
+        moved += pixels != last;
+        last = std::move(pixels);
+    }
+    EXPECT_GE(moved, 40);
+}
+
 TEST_F(DrawingTest, TheAtlasPacksPicturesApartAndStartsAfreshBeforeAFrameNeedsASecondSheet) {
     Use<Graphics>().DrawFrame();
     Atlas atlas;
