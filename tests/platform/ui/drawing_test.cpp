@@ -81,6 +81,19 @@ TEST_F(DrawingTest, ALoopingGleamSweepsSmoothlyAfterDays) {
     EXPECT_GE(moved, 40);
 }
 
+TEST_F(DrawingTest, AFieldsCaretStillBlinksAfterWeeks) {
+    Screen(R"({ "template": "kit/text_field" })");
+    Tap(The("TextField").WorldCenter());
+    world.Frame(60 * 86400.0F);
+    std::set<std::vector<std::uint8_t>> looks;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        Use<Graphics>().DrawFrame();
+        looks.insert(Use<Graphics>().Capture());
+    }
+    EXPECT_EQ(looks.size(), 2) << "the caret shown and hidden";
+}
+
 TEST_F(DrawingTest, TheAtlasPacksPicturesApartAndStartsAfreshBeforeAFrameNeedsASecondSheet) {
     Use<Graphics>().DrawFrame();
     Atlas atlas;
