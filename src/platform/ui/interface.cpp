@@ -158,13 +158,17 @@ void Interface::HandlePointer() {
 void Interface::Drag() {
     const Vec2 way = Pointer::Position() - _pressedAt;
     const bool isOwnDrag = _pressed && _pressed->TakesDrag(Vec2(0));
+    Vec2 moved = Pointer::Delta();
     if (_touched && (isOwnDrag || Length(way) > DragThreshold)) {
         const auto takes = [&](const Touchable& one) { return one.IsInteractable() && one.TakesDrag(way); };
         _dragged = isOwnDrag ? _pressed.Get() : FindTouchable(_touched, takes);
         _touched = nullptr;
         if (_dragged && _pressed && _dragged.Get() != _pressed.Get()) std::exchange(_pressed, nullptr)->OnRelease();
+        // What the finger moved while it could still have been a tap is handed over too, so that what it drags stays
+        // under it rather than trailing by the threshold.
+        moved = way;
     }
-    if (_dragged && Pointer::Delta() != Vec2(0)) _dragged->OnDrag(Pointer::Delta());
+    if (_dragged && moved != Vec2(0)) _dragged->OnDrag(moved);
 }
 
 // A button that pops in, bounces or is pushed aside by its neighbours may move between the press and the release.

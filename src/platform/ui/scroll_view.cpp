@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
 #include "platform/core/time.h"
+#include "platform/input/pointer.h"
 
 namespace platform {
 namespace {
@@ -80,6 +81,9 @@ bool ScrollView::TakesDrag(Vec2 direction) const {
 }
 
 void ScrollView::OnDrag(Vec2 delta) {
+    // The first movement of a drag may hold the whole way that told it from a tap, gone over several frames: the list
+    // follows all of it, but coasts afterwards only as fast as this frame's part of it went.
+    const float share = _isDragged || delta == Vec2(0) ? 1 : std::min(1.0F, Length(Pointer::Delta()) / Length(delta));
     _isDragged = true;
     const Bounds range = Range();
     const Vec2 beyond = Offset() - glm::clamp(Offset(), range.min, range.max);
@@ -87,7 +91,7 @@ void ScrollView::OnDrag(Vec2 delta) {
     for (int axis = 0; axis < 2; ++axis) {
         if (delta[axis] * beyond[axis] > 0) delta[axis] /= 1 + std::abs(beyond[axis]) / Give;
     }
-    _dragged += delta;
+    _dragged += delta * share;
     SetOffset(Offset() + delta);
 }
 

@@ -143,6 +143,37 @@ TEST_F(TouchTest, AScrollViewTakesADragFromItsButtonsCoastsAndKeepsToItsEnds) {
     EXPECT_EQ(Edges("First")[1], Edges("Scroll")[1]);
 }
 
+TEST_F(TouchTest, AScrolledListKeepsUnderTheFingerFromItsFirstMovement) {
+    Screen(R"({ "template": "kit/scroll", "with": { "size": 1000, "padding": 0, "spacing": 0, "content": [
+                { "name": "First", "components": { "Rect": { "size": [800, 3000] }, "Button": {} } } ] } })");
+    const int top = Edges("First")[3];
+    // A slow drag: the list only learns that it is a drag once the finger has wandered some way.
+    Use<Pointer>().Press(middle);
+    RunFrames();
+    for (int step = 1; step <= 12; ++step) {
+        Use<Pointer>().Move(middle + Vec2(0, 8.0F * static_cast<float>(step)));
+        RunFrames();
+        if (step >= 4) EXPECT_EQ(Edges("First")[3] - top, 8 * step) << "step " << step;
+    }
+    Use<Pointer>().Release();
+    RunFrames();
+    EXPECT_EQ(clicked, "");
+
+    // Let go just after it became a drag, the list coasts as fast as the finger went, not as if the way it caught up
+    // with had been covered in one frame: at 8 units a frame it comes to rest within 480 / s over the friction.
+    RunSeconds(5);
+    Use<Pointer>().Press(middle);
+    RunFrames();
+    for (int step = 1; step <= 5; ++step) {
+        Use<Pointer>().Move(middle + Vec2(0, 8.0F * static_cast<float>(step)));
+        RunFrames();
+    }
+    const int atRelease = Edges("First")[3];
+    Use<Pointer>().Release();
+    RunSeconds(5);
+    EXPECT_LT(Edges("First")[3] - atRelease, 185);
+}
+
 TEST_F(TouchTest, SliderAndFieldFollowThePlayer) {
     Screen(R"({ "template": "kit/slider", "with": { "at": ["top", 0, 0], "min": 1, "max": 3, "value": 1 } },
               { "template": "kit/text_field", "with": { "maxLength": 5 } })");
