@@ -30,7 +30,9 @@ float Button::Depth() const {
 void Button::SetHeld(bool isHeld) {
     // Even the briefest tap is seen to have sunk.
     _depthAtChange = isHeld ? Depth() : 1;
-    _changedAt = Time::PreciseRealNow();
+    // The finger came down in the frame that has just gone by, so the picture that answers it already shows the sink
+    // under way rather than the button as it was.
+    _changedAt = Time::PreciseRealNow() - (isHeld ? Time::RealDelta() : 0);
     _isHeld = isHeld;
 }
 

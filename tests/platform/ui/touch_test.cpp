@@ -143,6 +143,26 @@ TEST_F(TouchTest, AScrollViewTakesADragFromItsButtonsCoastsAndKeepsToItsEnds) {
     EXPECT_EQ(Edges("First")[1], Edges("Scroll")[1]);
 }
 
+TEST_F(TouchTest, AButtonSinksInThePictureOfItsPress) {
+    Screen(R"({ "name": "It", "components": { "Rect": { "size": 400 }, "Button": {} } })");
+    const auto scale = [this] {
+        for (const Shown& shown : Use<Interface>().OnScreen()) {
+            if (shown.rect == &The("It")) return shown.appearance.transform.x.x;
+        }
+        return 0.0F;
+    };
+    Use<Pointer>().Press(middle);
+    RunFrames();
+    EXPECT_LT(scale(), 1) << "the frame that answers the press shows it";
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(scale(), 0.94F);
+    Use<Pointer>().Release();
+    RunFrames();
+    EXPECT_EQ(clicked, "It");
+    RunSeconds(0.5F);
+    EXPECT_FLOAT_EQ(scale(), 1);
+}
+
 TEST_F(TouchTest, AScrolledListKeepsUnderTheFingerFromItsFirstMovement) {
     Screen(R"({ "template": "kit/scroll", "with": { "size": 1000, "padding": 0, "spacing": 0, "content": [
                 { "name": "First", "components": { "Rect": { "size": [800, 3000] }, "Button": {} } } ] } })");
