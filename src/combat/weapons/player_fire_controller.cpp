@@ -54,8 +54,12 @@ Routine PlayerFireController::Fire(PlayerGunFireInfo info) {
     gun->FireEvent.Raise();
     ++FireInBuffers;
     if (isSniper && !isSlow) audio::SoundManager::PlaySoundEffect(gun->shootSoundKey);
-    co_await Seconds(gun->hitDelay);
-    if (!gun) co_return;
+    // A wait always lets a frame go by, even a wait of nothing: a gun without a delay would flash, sound and hit a
+    // frame after its kick.
+    if (gun->hitDelay > 0) {
+        co_await Seconds(gun->hitDelay);
+        if (!gun) co_return;
+    }
 
     const Vec3 target = Resolve(info);
     if (isSlow) {

@@ -57,6 +57,21 @@ TEST_F(HitsTest, DamageIsMultipliedForTheHeadThenForACriticalHitAndThenTruncated
     EXPECT_EQ(PopUps().front(), "9");
 }
 
+TEST_F(HitsTest, ARifleHitsInTheFrameOfItsShotAndASniperAfterItsDelay) {
+    Object* target = Target("Body", {10});
+    const auto shoot = [](std::string_view weapon, float damage) {
+        auto* gun = Instantiate<weapons::PlayerFireController>(weapon);
+        gun->StartRoutine(gun->Fire({{0, 5, 0}, WorldForward, {}, damage}));
+    };
+    shoot("weapons/wren", 10);
+    EXPECT_EQ(Health(target), 490) << "a rifle without a delay hits, flashes and sounds as it fires";
+    shoot("weapons/heron", 100);
+    RunFrames();
+    EXPECT_EQ(Health(target), 490) << "the sniper's bullet is still on its way";
+    RunFrames();
+    EXPECT_EQ(Health(target), 390);
+}
+
 TEST_F(HitsTest, APiercingShotHitsEachBodyOnceUntilAGapOrAWall) {
     Object* first = Target("arm", {10, 12});
     Object* between = Target("arm", {11});

@@ -38,7 +38,9 @@ expect_saved player_data .money $((500 + $(paid level_complete) + $(paid cash_mu
 crate=$(authored data/systems/ProgressionConfig '[.LoopProgressionEvents[] | select(.LevelEnd)] | min_by(.StartLevelIndex)')
 crate_cards=$(authored data/systems/ChestConfig ".models[] | select(.key == $(jq '.LevelEnd[0]' <<<"$crate")) | .cardCount")
 cards() { saved weapon_data '[.availableWeapons[].cardCount] | add'; }
-reopen='advance-to MissionPage.playButton
+# A video that the way out taps doubles no card, wherever the draw put the doubling.
+reopen='adverts close
+advance-to MissionPage.playButton
 wait 3
 expect-text Deploy'
 won="$(skirmish Rifle | grep '^mission')
