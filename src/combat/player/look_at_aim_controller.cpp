@@ -14,6 +14,9 @@ public:
 
 private:
     static constexpr float StraighteningRate = 20;
+    /// Seconds in which the body comes round to the aim as he leans out, while his pose fades from cover to aim: the
+    /// view may have been turned behind the cover, and turning at once would swing him, feet and all, in one frame.
+    static constexpr float TurnInSeconds = 0.2F;
 
     void Update() override {
         Object& body = GetObject();
@@ -21,9 +24,19 @@ private:
             const float share = Time::Delta() * StraighteningRate * fixRotateSpeed;
             body.SetLocalRotation(Slerp(body.LocalRotation(), NoRotation, share));
         } else if (characterState->Get() == CharacterState::Aim) {
+            if (!_isAiming) {
+                _isAiming = true;
+                _aimAge = 0;
+                _turnFrom = body.Rotation();
+            }
+            _aimAge += Time::Delta();
             const Vec3 heading = ProjectOnPlane(aimPivot->Position() - body.Position(), WorldUp);
-            body.SetRotation(LookRotation(Normalized(heading)) * AngleAxis(yOffset, WorldUp));
+            const Quat wanted = LookRotation(Normalized(heading)) * AngleAxis(yOffset, WorldUp);
+            body.SetRotation(_aimAge >= TurnInSeconds
+                                 ? wanted
+                                 : Slerp(_turnFrom, wanted, glm::smoothstep(0.0F, TurnInSeconds, _aimAge)));
         }
+        if (characterState->Get() != CharacterState::Aim) _isAiming = false;
     }
 
     CharacterStateVariable* characterState = nullptr;
@@ -31,6 +44,9 @@ private:
     /// Degrees.
     float yOffset = 0;
     float fixRotateSpeed = 0.1F;
+    bool _isAiming = false;
+    float _aimAge = 0;
+    Quat _turnFrom{1, 0, 0, 0};
 };
 REGISTER_COMPONENT(LookAtAimController);
 

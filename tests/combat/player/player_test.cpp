@@ -244,6 +244,34 @@ TEST_F(PlayerTest, AFingerAtTheEdgeTurnsTheViewToItsLimitAndAPauseIgnoresDrags) 
     EXPECT_NEAR(SignedAngle(WorldForward, View(), WorldUp), 35, 0.5F);
 }
 
+TEST_F(PlayerTest, HeComesRoundToAViewTurnedBehindTheCoverWithoutSwingingInOneFrame) {
+    Begin("Rifle");
+    // He looks to the right behind the cover, then leans out to aim that way.
+    Use<Pointer>().Press({720, 1500});
+    for (int frame = 0; frame < 30; ++frame) {
+        Use<Pointer>().Move(Pointer::Position() + Vec2(20, 0));
+        RunFrames();
+    }
+    LetGo(0.2F);
+    const float looked = SignedAngle(WorldForward, ProjectOnPlane(View(), WorldUp), WorldUp);
+    ASSERT_GT(looked, 10);
+
+    const Object& body = *Player().GetObject().Find("SoldierView");
+    Use<Pointer>().Press(AimButton);
+    float swing = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const Vec3 before = body.Forward();
+        RunFrames();
+        swing = std::max(swing, Angle(before, body.Forward()));
+    }
+    ASSERT_EQ(state.Get(), Aim);
+    EXPECT_LT(swing, looked / 4) << "degrees in one frame, of " << looked;
+    // Once up, he faces where he aims.
+    const Vec3 aim =
+        ProjectOnPlane(Player().GetObject().Find("StepCameraAimPivot")->Position() - body.Position(), WorldUp);
+    EXPECT_LT(Angle(ProjectOnPlane(body.Forward(), WorldUp), aim), 0.5F);
+}
+
 TEST_F(PlayerTest, AReloadThatEndsOnTheRunDoesNotStrandHim) {
     Begin("Rifle");
     Player().weaponController->ReloadWeapon();
