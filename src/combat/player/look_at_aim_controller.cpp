@@ -2,7 +2,8 @@
 
 namespace game::player {
 
-/// Turns the body towards the aim point while he aims, and straightens it again as he runs.
+/// Turns the body towards the aim point while he aims, and straightens it again as he runs. Arriving at a cover, which
+/// turns the soldier to face it, the body settles into that facing rather than taking it in one frame.
 class LookAtAimController final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -17,6 +18,26 @@ private:
     /// Seconds in which the body comes round to the aim as he leans out, while his pose fades from cover to aim: the
     /// view may have been turned behind the cover, and turning at once would swing him, feet and all, in one frame.
     static constexpr float TurnInSeconds = 0.2F;
+    /// Seconds in which the body turns from his run to the cover's facing, while his pose fades from run to cover.
+    static constexpr float SettleSeconds = 0.3F;
+
+    void OnStart() override { characterState->OnChanged.Listen(this, &LookAtAimController::OnStateChanged); }
+
+    void OnStateChanged(CharacterState state) {
+        if (state == CharacterState::Cover && _lastState == CharacterState::Running) {
+            // The soldier has just been turned to the cover: the body keeps the heading in which it was seen.
+            GetObject().SetRotation(_seen);
+            _settleFrom = GetObject().LocalRotation();
+            _settleAge = 0;
+        } else if (state == CharacterState::Aim || state == CharacterState::Running || state == CharacterState::Dead ||
+                   state == CharacterState::Idle) {
+            // These turn the body, or leave it, themselves.
+            _settleAge = SettleSeconds;
+        }
+        _lastState = state;
+    }
+
+    void LateUpdate() override { _seen = GetObject().Rotation(); }
 
     void Update() override {
         Object& body = GetObject();
@@ -35,6 +56,10 @@ private:
             body.SetRotation(_aimAge >= TurnInSeconds
                                  ? wanted
                                  : Slerp(_turnFrom, wanted, glm::smoothstep(0.0F, TurnInSeconds, _aimAge)));
+        } else if (_settleAge < SettleSeconds) {
+            // In cover, and also at a gun post, which he mans as soon as he is at its cover.
+            _settleAge += Time::Delta();
+            body.SetLocalRotation(Slerp(_settleFrom, NoRotation, glm::smoothstep(0.0F, SettleSeconds, _settleAge)));
         }
         if (characterState->Get() != CharacterState::Aim) _isAiming = false;
     }
@@ -47,6 +72,11 @@ private:
     bool _isAiming = false;
     float _aimAge = 0;
     Quat _turnFrom{1, 0, 0, 0};
+    CharacterState _lastState = CharacterState::Idle;
+    Quat _seen{1, 0, 0, 0};
+    Quat _settleFrom{1, 0, 0, 0};
+    /// Past the settling until he arrives somewhere.
+    float _settleAge = SettleSeconds;
 };
 REGISTER_COMPONENT(LookAtAimController);
 

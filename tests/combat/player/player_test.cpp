@@ -28,15 +28,16 @@ const Vec2 AimButton{720, 510};
 /// The game scene on a level of three covers, at z 4, 14 and 24, each with one enemy who is off the line of sight.
 class PlayerTest : public BattlefieldTest {
 protected:
-    void Begin(std::string_view weapon) {
+    /// The second cover may stand aside, so that he turns as he arrives there.
+    void Begin(std::string_view weapon, float secondCoverX = 0) {
         Asset<weapons::WeaponSystem>().LoadData();
         Asset<agents::SoldierSystem>().LoadData();
         Build(R"({ "tag": "MainCanvas", "components": { "GlobalBinder": {}, "Canvas": { "order": 100 } } })");
         Use<Scenes>().Load("GameScene");
-        const auto cover = [](int z, std::string_view more = "") {
-            return fmt::format(R"({{ "template": "levels/parts/cover_low_right", "position": [0, 0, {}], {}
+        const auto cover = [](int z, std::string_view more = "", float x = 0) {
+            return fmt::format(R"({{ "template": "levels/parts/cover_low_right", "position": [{}, 0, {}], {}
                 "children": [ {{ "template": "enemies/spawner", "position": [-20, 0, 15] }} ] }})",
-                               z, more);
+                               x, z, more);
         };
         level =
             Build(fmt::format(
@@ -44,7 +45,8 @@ protected:
                     {{ "template": "levels/parts/step", "children": [{}, {}] }},
                     {{ "template": "levels/parts/step", "children": [{}] }} ] }} }})",
                       weapon, cover(4),
-                      cover(14, R"("components": { "CoverShooterSubStep": { "customFarCameraOffset": [0, 9, -9] } },)"),
+                      cover(14, R"("components": { "CoverShooterSubStep": { "customFarCameraOffset": [0, 9, -9] } },)",
+                            secondCoverX),
                       cover(24)))
                 ->Get<levels::LevelController>();
         RunFrames();
@@ -70,6 +72,32 @@ protected:
     void RaiseTarget() {
         Build(
             R"({ "tag": "ActiveEnvironment", "position": [0, 0, 12], "components": { "BoxCollider": { "size": [9, 9, 1] } } })");
+    }
+    /// He runs to the second cover, which stands aside, and goes on there in the given state. The body must not swing
+    /// round in one frame, and must end facing as the soldier does.
+    void ArriveAtAnAngle(CharacterState then) {
+        Begin("Rifle", 4);
+        const Object& body = *Player().GetObject().Find("SoldierView");
+        KillEnemy(0);
+        for (int frame = 0; frame < 300 && state.Get() != Running; ++frame) RunFrames();
+        float swing = 0, arriving = 0;
+        int arrived = 360;
+        for (int frame = 0; frame < arrived + 30; ++frame) {
+            const bool wasRunning = state.Get() == Running;
+            const Vec3 before = body.Forward();
+            RunFrames();
+            if (wasRunning && state.Get() == Cover) {
+                arriving = Angle(before, Player().GetObject().Forward());
+                arrived = frame;
+                if (then != Cover) state.Set(then);
+            }
+            swing = std::max(swing, Angle(before, body.Forward()));
+        }
+        ASSERT_EQ(state.Get(), then);
+        ASSERT_GT(arriving, 8) << "degrees between his run and the cover";
+        EXPECT_LT(swing, arriving / 3) << "degrees in one frame";
+        RunSeconds(0.5F);
+        EXPECT_LT(Angle(body.Forward(), Player().GetObject().Forward()), 0.1F);
     }
     static PlayerController& Player() { return *PlayerController::Instance(); }
     static Vec3 View() { return Player().Get<LookAroundController>()->cameraPivot->Forward(); }
@@ -270,6 +298,14 @@ TEST_F(PlayerTest, HeComesRoundToAViewTurnedBehindTheCoverWithoutSwingingInOneFr
     const Vec3 aim =
         ProjectOnPlane(Player().GetObject().Find("StepCameraAimPivot")->Position() - body.Position(), WorldUp);
     EXPECT_LT(Angle(ProjectOnPlane(body.Forward(), WorldUp), aim), 0.5F);
+}
+
+TEST_F(PlayerTest, HeSettlesIntoACoverThatHeReachesAtAnAngleWithoutSwingingInOneFrame) {
+    ArriveAtAnAngle(Cover);
+}
+
+TEST_F(PlayerTest, HeSettlesAlsoAtAGunThatHeMansAsSoonAsHeReachesItsCover) {
+    ArriveAtAnAngle(MachineGunIdle);
 }
 
 TEST_F(PlayerTest, AReloadThatEndsOnTheRunDoesNotStrandHim) {
