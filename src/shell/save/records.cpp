@@ -1,5 +1,7 @@
 #include "shell/save/records.h"
 
+#include <fmt/format.h>
+
 #include "platform/services/key_value_store.h"
 
 namespace game::save {
@@ -11,7 +13,13 @@ std::optional<std::string> Records::TextOf(std::string_view key) {
 }
 
 void Records::SetAside(std::string_view key, const std::string& text) {
-    Use<KeyValueStore>().SetString(std::string(key) + ".unreadable", text);
+    const std::string aside = std::string(key) + ".unreadable";
+    Use<KeyValueStore>().SetString(aside, text);
+    // Once a run: a system may read its record again before it first writes it back.
+    if (Use<Records>()._reported.emplace(key).second) {
+        fmt::print(stderr, "The saved record {} cannot be read: it is kept as {} and starts from its defaults\n", key,
+                   aside);
+    }
 }
 
 void Records::SaveText(std::string_view key, std::string text, bool saveImmediately) {

@@ -4,6 +4,7 @@
 // an unreadable one never stops the game, and one that is flushed never reaches the disk without the others.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@ namespace game::save {
 class Records final : public Module {
 public:
     /// Reads over `defaults`. Nothing when the record is absent or unreadable; the text of an unreadable one is kept
-    /// under "<key>.unreadable". The caller still clamps indices and drops keys that it does not know.
+    /// under "<key>.unreadable", and standard error says so once a run. The caller still clamps indices and drops keys
+    /// that it does not know.
     template <class T>
     static std::optional<T> Load(std::string_view key, T defaults = T{}) {
         const std::optional<std::string> text = TextOf(key);
@@ -48,6 +50,7 @@ private:
     void Run(Phase phase) override;
 
     bool _isFlushDue = false;
+    std::set<std::string, std::less<>> _reported;
 };
 
 }  // namespace game::save
