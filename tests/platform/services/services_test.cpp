@@ -21,6 +21,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 std::string TextOf(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -36,6 +38,7 @@ TEST_F(ServicesTest, RemoteValuesFollowTheFileAndFallBackOneByOne) {
     EXPECT_TRUE(config.IsReady());
     const IntVariable& level = config.Int("level", 6);
 
+    CaptureStderr();
     deliver(R"({"level": 9, "delay": 2, "flag": "true", "text": {}, "half": 1.5, "huge": 1e12})");
     EXPECT_EQ(level.Get(), 9);
     EXPECT_EQ(config.Double("delay", 1.5).Get(), 2);
@@ -43,6 +46,13 @@ TEST_F(ServicesTest, RemoteValuesFollowTheFileAndFallBackOneByOne) {
     EXPECT_EQ(config.String("text", "default").Get(), "default");
     EXPECT_EQ(config.Int("half", 3).Get(), 3);
     EXPECT_EQ(config.Int("huge", 3).Get(), 3);
+    // Each value that keeps its default is named once, with what was wrong with it.
+    const std::string said = GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 4) << said;
+    for (const char* key : {"flag", "text", "half", "huge"}) {
+        EXPECT_THAT(said, HasSubstr(fmt::format("The remote value {} is ignored: ", key)));
+    }
+    EXPECT_THAT(said, HasSubstr("expected true or false"));
 
     for (const char* malformed : {R"({"level": 1)", "[1]", "null", "", R"({"level": 1e999})"}) {
         deliver(malformed);

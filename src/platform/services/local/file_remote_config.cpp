@@ -69,7 +69,9 @@ T FileRemoteConfig::Delivered(std::string_view key, T fallback) const {
     const Node value = _delivered ? _delivered->Root().Find(key) : Node();
     try {
         return value ? value.As<T>() : fallback;
-    } catch (const ContentError&) {
+    } catch (const ContentError& error) {
+        // Asked once for each text of the file, so this is said once until the file changes.
+        fmt::print(stderr, "The remote value {} is ignored: {}\n", key, error.what());
         return fallback;
     }
 }

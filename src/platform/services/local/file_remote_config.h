@@ -10,7 +10,7 @@
 namespace platform {
 
 /// Reads one JSON object of keys and values, and follows changes to the file. A malformed file changes nothing; a key
-/// that is absent or of the wrong type has its default.
+/// that is absent or of the wrong type has its default, and one of the wrong type is reported on standard error.
 class FileRemoteConfig final : public RemoteConfig {
 public:
     /// An awaited file that is missing or malformed keeps the configuration from being ready until a well-formed one
