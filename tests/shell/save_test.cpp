@@ -61,12 +61,20 @@ TEST_F(SaveTest, AMalformedRemoteTextGivesTheLastGoodOne) {
     DVR::EnemyConfig();
     auto& text = Use<RemoteConfig>().String("S_ENEMY_CONFIG", "");
 
+    testing::internal::CaptureStderr();
     text.Set("{");
+    EXPECT_EQ(enemies(), 3);
     EXPECT_EQ(enemies(), 3);
     text.Set(R"({"EnemyDifficultyList":[{"Key":"officer_enemy"}]})");
     EXPECT_EQ(enemies(), 1);
+    text.Set("{");
+    EXPECT_EQ(enemies(), 1);
     text.Set(R"({"EnemyDifficultyList":7})");
     EXPECT_EQ(enemies(), 1);
+    // Each refusal once, and again after a text was taken.
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 3) << said;
+    EXPECT_THAT(said, HasSubstr("S_ENEMY_CONFIG: EnemyDifficultyList: expected a list"));
 }
 
 TEST_F(SaveTest, EachSystemClearsItsOwnRecordAlone) {

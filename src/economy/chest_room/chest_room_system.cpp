@@ -68,9 +68,8 @@ void ChestRoomSystem::SaveData(bool saveImmediately) {
 }
 
 void ChestRoomSystem::LoadRemoteConfig() {
-    const auto remote = FromJson<ChestRoomConfig>(DVR::ChestroomConfig().Get());
-    chestRoomConfig =
-        remote && remote->IsUsable() ? *remote : DVR::BuiltInDefault("S_CHESTROOM_CONFIG").As<ChestRoomConfig>();
+    const auto remote = DVR::ChestroomConfig().Read<ChestRoomConfig>(std::mem_fn(&ChestRoomConfig::IsUsable));
+    chestRoomConfig = remote ? *remote : DVR::BuiltInDefault("S_CHESTROOM_CONFIG").As<ChestRoomConfig>();
     DVR::ChestroomEnabled().Drive(*isChestRoomSystemEnabled);
 }
 

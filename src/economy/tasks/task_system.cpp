@@ -85,7 +85,7 @@ void TaskSystem::SaveData(bool saveImmediately) {
 }
 
 void TaskSystem::LoadRemoteConfig() {
-    if (const auto config = FromJson<TaskRemoteData>(remote_config::DVR::TaskSystemConfig().Get())) {
+    if (const auto config = remote_config::DVR::TaskSystemConfig().Read<TaskRemoteData>()) {
         availableTaskLimit->Set(config->TaskProgressionConfig.TaskCount);
         taskStartIndex->Set(config->TaskProgressionConfig.TaskStartIndex);
     }

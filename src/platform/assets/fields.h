@@ -217,4 +217,16 @@ std::optional<T> FromJson(std::string_view text, T defaults = T{}) {
     }
 }
 
+/// As above, and when there is nothing, `refusal` says where the text `name` went wrong.
+template <class T>
+std::optional<T> FromJson(std::string_view text, const std::string& name, std::string* refusal, T defaults = T{}) {
+    try {
+        Read(ParsedText(text, name, false).Root(), defaults);
+        return defaults;
+    } catch (const ContentError& error) {
+        *refusal = error.what();
+        return std::nullopt;
+    }
+}
+
 }  // namespace platform

@@ -36,7 +36,7 @@ void AbTestSystem::OnConfigInitialized() {
 }
 
 void AbTestSystem::LoadRemoteEnemyConfigData() {
-    const auto data = FromJson<EnemyDifficultyData>(DVR::EnemyConfig().Get());
+    const auto data = DVR::EnemyConfig().Read<EnemyDifficultyData>();
     if (data) enemies::EnemyConfig::Override(level_flow::GlobalBinder::Instance()->enemyConfigs, *data);
 }
 

@@ -36,11 +36,22 @@ class RemoteJson : public RemoteValue<std::string> {
 public:
     RemoteJson(Variable<std::string>& variable, std::string_view key) : RemoteValue(variable), _key(key) {}
 
-    /// The text as a record with Describe. When it is malformed, or `isUsable` refuses it, the last text that passed
-    /// stands in for it, and at first the built-in one: there is always a result.
+    /// The text as a record with Describe. Nothing when it is malformed or `isUsable` refuses it, which standard error
+    /// says once for each such text.
+    template <class T, class Usable = bool (*)(const T&)>
+    std::optional<T> Read(Usable isUsable = [](const T&) { return true; }) const {
+        std::string refusal = std::string(_key) + ": it lacks what it needs";
+        std::optional<T> parsed = FromJson<T>(Get(), std::string(_key), &refusal);
+        if (parsed && !isUsable(*parsed)) parsed.reset();
+        Note(parsed ? std::nullopt : std::optional<std::string_view>(refusal));
+        return parsed;
+    }
+
+    /// As Read, but the last text that passed stands in for a refused one, and at first the built-in one: there is
+    /// always a result.
     template <class T, class Usable = bool (*)(const T&)>
     T Parse(Usable isUsable = [](const T&) { return true; }) const {
-        if (std::optional<T> parsed = FromJson<T>(Get()); parsed && isUsable(*parsed)) {
+        if (std::optional<T> parsed = Read<T>(isUsable)) {
             LastUsableText() = Get();
             return *std::move(parsed);
         }
@@ -49,6 +60,8 @@ public:
 
 private:
     std::string& LastUsableText() const;
+    /// Reports a refusal, unless it is of the text last refused since one was taken.
+    void Note(std::optional<std::string_view> refusal) const;
 
     std::string_view _key;
 };

@@ -28,9 +28,15 @@ remote I_IS_START_LEVEL 11
 until var interstitialStartLevel 11 1
 END
 
-# No malformed text keeps the systems after its reader from their values.
-for text in '{broken' null '[7]' '{}'; do
-    remote_config "$(jq -n --arg text "$text" '[("ENERGY_SYSTEM", "CONSUMABLE", "TASK_SYSTEM", "CHESTROOM", "OFFER", "ENEMY")
-        | {"S_\(.)_CONFIG": $text}] + [{B_ENERGY_SYSTEM_ENABLED: true, B_LOADOUT_ENABLED: false}] | add')"
-    play <<<$'advance-to MissionPage.playButton\nexpect loadoutEnabled false' || fail "no menu with $text"
+# No malformed text keeps the systems after its reader from their values, and each is named once.
+texts=(ENERGY_SYSTEM CONSUMABLE TASK_SYSTEM CHESTROOM OFFER ENEMY)
+for text in '{broken' null '[7]' '' '{}'; do
+    remote_config "$(jq -n --arg text "$text" '$ARGS.positional | map({"S_\(.)_CONFIG": $text}) +
+        [{B_ENERGY_SYSTEM_ENABLED: true, B_LOADOUT_ENABLED: false}] | add' --args "${texts[@]}")"
+    play <<<$'advance-to MissionPage.playButton\nexpect loadoutEnabled false' 2>"$scratch/err" ||
+        fail "no menu with $text: $(cat "$scratch/err")"
+    [ "$text" = '{}' ] || for key in "${texts[@]}"; do
+        reports=$(grep -c "text is ignored: S_${key}_CONFIG: " "$scratch/err" || true)
+        expect_equal "the reports of S_${key}_CONFIG as $text" "$reports" 1
+    done
 done
