@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_workshop.h"
 #include "platform/audio/synth/signal_buffer.h"
@@ -82,7 +84,7 @@ AudioOutput::AudioOutput(Target target) : _device(std::make_unique<Device>()) {
     // Used here so that the library is the older module and outlives the threads that read its recipes.
     const SoundLibrary& library = Use<SoundLibrary>();
     if (!_device->Open(target)) {
-        fmt::print(stderr, "There is no audio device: the game runs silent\n");
+        _isSilenceUnsaid = true;
         _device.reset();
         return;
     }
@@ -106,7 +108,9 @@ void AudioOutput::Start(AudioSource& source) {
 }
 
 void AudioOutput::Run(Phase phase) {
-    if (phase != Phase::Effects || !_device) return;
+    if (phase != Phase::Effects) return;
+    if (std::exchange(_isSilenceUnsaid, false)) fmt::print(stderr, "There is no audio device: the game runs silent\n");
+    if (!_device) return;
     Update();
     if (!_unprepared.empty()) PrepareNextSound();
 }

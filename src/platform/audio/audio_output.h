@@ -51,6 +51,8 @@ private:
     std::unique_ptr<Device> _device;
     std::vector<Voice> _voices;
     std::vector<std::string> _unprepared;
+    /// Said at the first frame, so that a game that cannot start does not claim to run silent.
+    bool _isSilenceUnsaid = false;
 };
 
 }  // namespace platform

@@ -32,6 +32,11 @@ for command in "expect money 1" "until var money 1 0.1" "get nothing" "wait" "wa
     expect_error "line 2: $command"
 done
 
+# With neither a display nor speakers, the game says only why it cannot start: it never ran silent.
+expect_exit 1 env ALSOFT_DRIVERS=none "$build/hedgerow" --data "$data"
+expect_error "There is no display"
+! grep audio "$scratch/err" || fail "a game that did not start spoke of its sound"
+
 # Without a data folder to be found, the game says which setting is missing or unfit.
 expect_exit 1 env -u HOME -u XDG_DATA_HOME "$build/hedgerow"
 expect_error "neither XDG_DATA_HOME nor HOME is set"
