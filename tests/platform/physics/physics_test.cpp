@@ -182,6 +182,27 @@ TEST_F(PhysicsTest, AThinBodyThatLandsTiltedStaysOnTheGround) {
     }
 }
 
+// A block of a broken wall: thrown down at the ground it lands on a face, an edge or a corner, several corners at once.
+TEST_F(PhysicsTest, ABlockThrownDownAtTheGroundStaysOnIt) {
+    BuildTerrain();
+    for (const float speed : {6.0F, 10.0F, 15.0F}) {
+        for (float pitch = -80; pitch <= 80; pitch += 20) {
+            for (float roll = -80; roll <= 80; roll += 40) {
+                Object* block = Build(R"({ "components": {
+                  "BoxCollider": { "size": [0.79, 0.5, 0.3] }, "RigidBody": { "mass": 1.3, "friction": 0.7 } } })");
+                block->SetPose({1.3F + pitch / 40, 1, 1.7F + roll / 50}, Euler(pitch, 35, roll));
+                auto* body = block->Get<RigidBody>();
+                body->SetKinematic(false);
+                body->SetVelocity({speed * 0.3F, -speed, speed * 0.2F});
+                RunSeconds(2);
+                EXPECT_GT(block->Position().y, 0.14F)
+                    << "at " << speed << " m/s, pitched " << pitch << ", rolled " << roll;
+                block->Destroy();
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AnExplosionThrowsWhatIsInRangeAndStuckBodiesPartGently) {
     Object* root = Build(R"({ "children": [
       { "position": [1, 0, 0], "components": { "BoxCollider": {}, "RigidBody": { "isKinematic": false } } },

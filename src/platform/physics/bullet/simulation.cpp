@@ -40,7 +40,11 @@ void Obstacle::MoveTo(const btTransform& pose) {
     simulation->World().updateSingleAabb(&_object);
 }
 
-Simulation::Simulation() : _configuration(SmallPools()) {
+Simulation::Simulation()
+    : _configuration(SmallPools()),
+      _boxOnTriangle(static_cast<const btConvexConvexAlgorithm::CreateFunc&>(
+          *_configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE))) {
+    _dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &_boxOnTriangle);
     _world.setGravity({0, -Gravity, 0});
     _world.setForceUpdateAllAabbs(false);
     // The broad phase finds pairs in an order that depends on memory addresses.

@@ -7,6 +7,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/bullet/box_contacts.h"
 #include "platform/physics/bullet/shape.h"
 
 namespace platform {
@@ -74,6 +75,7 @@ private:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 
     btDefaultCollisionConfiguration _configuration;
+    BoxOnTriangle::CreateFunc _boxOnTriangle;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
