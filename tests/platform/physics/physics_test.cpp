@@ -203,6 +203,21 @@ TEST_F(PhysicsTest, ABlockThrownDownAtTheGroundStaysOnIt) {
     }
 }
 
+// Should a piece still slip through, it must not fall for ever.
+TEST_F(PhysicsTest, APieceWhollyBelowTheGroundComesToRestThere) {
+    BuildTerrain();
+    auto* piece = Build(R"({ "position": [1, -3, 1], "components": {
+      "BoxCollider": { "size": 0.3 }, "RigidBody": { "isKinematic": false } } })")
+                      ->Get<RigidBody>();
+    auto* held = Build(R"({ "position": [1, 1, 1], "components": {
+      "BoxCollider": { "size": 0.3 }, "RigidBody": { "isKinematic": false } } })")
+                     ->Get<RigidBody>();
+    RunSeconds(2);
+    EXPECT_NEAR(piece->GetObject().Position().y, -3, 0.1F);
+    EXPECT_TRUE(piece->IsResting());
+    EXPECT_NEAR(held->GetObject().Position().y, 0.15F, 0.02F);
+}
+
 TEST_F(PhysicsTest, AnExplosionThrowsWhatIsInRangeAndStuckBodiesPartGently) {
     Object* root = Build(R"({ "children": [
       { "position": [1, 0, 0], "components": { "BoxCollider": {}, "RigidBody": { "isKinematic": false } } },

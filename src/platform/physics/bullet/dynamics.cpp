@@ -45,6 +45,7 @@ void Dynamics::Step(float seconds) {
         entry.moving->BeforeStep(seconds);
     }
     const std::vector<Simulation::Contact> contacts = _simulation->Step(seconds);
+    StopWhatFellThrough();
     for (Entry& entry : _entries) {
         entry.body->_isAsleep = !entry.moving->Body().isActive();
         entry.body->_velocity = FromBullet(entry.moving->Body().getLinearVelocity());
@@ -61,6 +62,7 @@ void Dynamics::RefreshObstacles() {
         max.setMax(placed.max);
     }
     const btVector3 range(ObstacleRange, ObstacleRange, ObstacleRange);
+    _lowestScenery = BT_LARGE_FLOAT;
     for (PlacedCollider& placed : _colliders.All()) {
         const RigidBody* body = placed.body;
         if (placed.isTrigger || (body && (!body->_isKinematic || body->_isBone))) {
@@ -68,6 +70,7 @@ void Dynamics::RefreshObstacles() {
             continue;
         }
         placed.Refresh();
+        _lowestScenery = std::min(_lowestScenery, placed.min.y());
         if (placed.obstacle) {
             if (placed.obstacleVersion != placed.poseVersion) placed.obstacle->MoveTo(placed.pose);
         } else if (placed.Touches(min - range, max + range)) {
@@ -75,6 +78,21 @@ void Dynamics::RefreshObstacles() {
                 std::make_unique<Obstacle>(_simulation, placed.id, body != nullptr, placed.shape, placed.pose);
         }
         placed.obstacleVersion = placed.poseVersion;
+    }
+}
+
+void Dynamics::StopWhatFellThrough() {
+    if (_lowestScenery == BT_LARGE_FLOAT) return;
+    for (Entry& entry : _entries) {
+        btRigidBody& moving = entry.moving->Body();
+        if (entry.body->_isBone || !moving.isActive()) continue;
+        btVector3 min, max;
+        moving.getAabb(min, max);
+        if (max.y() >= _lowestScenery) continue;
+        // A piece that slipped through the ground would fall for ever. It stays where it is, out of sight.
+        moving.setLinearVelocity(btVector3(0, 0, 0));
+        moving.setAngularVelocity(btVector3(0, 0, 0));
+        moving.forceActivationState(DISABLE_SIMULATION);
     }
 }
 

@@ -28,6 +28,7 @@ private:
     };
 
     void RefreshObstacles();
+    void StopWhatFellThrough();
     void Enter(Entry& entry);
     void Join(Entry& entry);
     static void ApplyPushes(Entry& entry);
@@ -38,6 +39,8 @@ private:
     std::shared_ptr<Simulation> _simulation;
     /// Parents before their children, since moving an object moves all below it.
     std::vector<Entry> _entries;
+    /// The bottom of the lowest collider that is not a moving body; nothing below it can be held up again.
+    float _lowestScenery = BT_LARGE_FLOAT;
 };
 
 }  // namespace platform
