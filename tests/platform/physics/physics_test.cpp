@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include <functional>
+
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "tests/support/world_test.h"
@@ -41,6 +43,12 @@ protected:
         Use<Content>().Provide("models/test_ground", R"({ "color": "#808080", "solid": true, "pieces": [
           { "terrain": { "area": [-30, -30, 30, 90], "cell": 3 } }, { "box": [2, 2, 2], "at": [10, 0, 10] } ] })");
         return Build(R"({ "name": "Ground", "components": { "ModelCollider": { "model": "test_ground" } } })");
+    }
+    /// Calls `drop` for a piece pitched and rolled every way that it might land.
+    static void ForEachTilt(const std::function<void(float pitch, float roll)>& drop) {
+        for (float pitch = -80; pitch <= 80; pitch += 20) {
+            for (float roll = -80; roll <= 80; roll += 40) drop(pitch, roll);
+        }
     }
     static void SetKinematic(Object& root, bool isKinematic) {
         for (RigidBody* body : root.GetAllInChildren<RigidBody>()) body->SetKinematic(isKinematic);
@@ -167,18 +175,16 @@ TEST_F(PhysicsTest, AFastBodyLandsOnThinGroundAndReportsItOnce) {
 TEST_F(PhysicsTest, AThinBodyThatLandsTiltedStaysOnTheGround) {
     BuildTerrain();
     for (const float height : {0.3F, 1.3F}) {
-        for (float pitch = -80; pitch <= 80; pitch += 20) {
-            for (float roll = -80; roll <= 80; roll += 40) {
-                Object* rifle = Build(R"({ "components": {
-                  "BoxCollider": { "size": [0.1, 0.14, 0.84] }, "RigidBody": { "mass": 0.4, "bounce": 0.25 } } })");
-                rifle->SetPose({1, height, 1}, Euler(pitch, 30, roll));
-                rifle->Get<RigidBody>()->SetKinematic(false);
-                RunSeconds(2);
-                EXPECT_GT(rifle->Position().y, 0.02F)
-                    << "from " << height << " m, pitched " << pitch << ", rolled " << roll;
-                rifle->Destroy();
-            }
-        }
+        ForEachTilt([&](float pitch, float roll) {
+            Object* rifle = Build(R"({ "components": {
+              "BoxCollider": { "size": [0.1, 0.14, 0.84] }, "RigidBody": { "mass": 0.4, "bounce": 0.25 } } })");
+            rifle->SetPose({1, height, 1}, Euler(pitch, 30, roll));
+            rifle->Get<RigidBody>()->SetKinematic(false);
+            RunSeconds(2);
+            EXPECT_GT(rifle->Position().y, 0.02F)
+                << "from " << height << " m, pitched " << pitch << ", rolled " << roll;
+            rifle->Destroy();
+        });
     }
 }
 
@@ -186,20 +192,17 @@ TEST_F(PhysicsTest, AThinBodyThatLandsTiltedStaysOnTheGround) {
 TEST_F(PhysicsTest, ABlockThrownDownAtTheGroundStaysOnIt) {
     BuildTerrain();
     for (const float speed : {6.0F, 10.0F, 15.0F}) {
-        for (float pitch = -80; pitch <= 80; pitch += 20) {
-            for (float roll = -80; roll <= 80; roll += 40) {
-                Object* block = Build(R"({ "components": {
-                  "BoxCollider": { "size": [0.79, 0.5, 0.3] }, "RigidBody": { "mass": 1.3, "friction": 0.7 } } })");
-                block->SetPose({1.3F + pitch / 40, 1, 1.7F + roll / 50}, Euler(pitch, 35, roll));
-                auto* body = block->Get<RigidBody>();
-                body->SetKinematic(false);
-                body->SetVelocity({speed * 0.3F, -speed, speed * 0.2F});
-                RunSeconds(2);
-                EXPECT_GT(block->Position().y, 0.14F)
-                    << "at " << speed << " m/s, pitched " << pitch << ", rolled " << roll;
-                block->Destroy();
-            }
-        }
+        ForEachTilt([&](float pitch, float roll) {
+            Object* block = Build(R"({ "components": {
+              "BoxCollider": { "size": [0.79, 0.5, 0.3] }, "RigidBody": { "mass": 1.3, "friction": 0.7 } } })");
+            block->SetPose({1.3F + pitch / 40, 1, 1.7F + roll / 50}, Euler(pitch, 35, roll));
+            auto* body = block->Get<RigidBody>();
+            body->SetKinematic(false);
+            body->SetVelocity({speed * 0.3F, -speed, speed * 0.2F});
+            RunSeconds(2);
+            EXPECT_GT(block->Position().y, 0.14F) << "at " << speed << " m/s, pitched " << pitch << ", rolled " << roll;
+            block->Destroy();
+        });
     }
 }
 
