@@ -30,7 +30,7 @@ double Milliseconds(clockid_t clock) {
 }  // namespace
 
 // Present only in a build with clang's coverage, whose counts are otherwise written at exit, which _Exit skips.
-extern "C" [[gnu::weak]] int __llvm_profile_write_file();
+extern "C" [[gnu::weak]] int __llvm_profile_write_file();  // NOLINT(bugprone-reserved-identifier): the runtime names it
 
 Driver::Driver(Options options) : _options(std::move(options)), _jitter(_options.game.seed + 2) {
     _frameSeconds = _options.frameSeconds;
