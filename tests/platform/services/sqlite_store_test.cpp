@@ -257,6 +257,45 @@ TEST_F(SqliteStoreTest, ACommitLeavesTheWaitForTheDiskToAnotherThread) {
     EXPECT_EQ(SqliteStore(file).GetInt("round"), round - 1);
 }
 
+// SQLite leaves the log of a file that has moved, and the log is folded by a connection that names the file by its
+// path: another save put in its place must take nothing of this one's log for its own.
+// SQLite leaves the log of a file that has moved: another save put in its place must not take it for its own.
+TEST_F(SqliteStoreTest, AnotherSavePutInItsPlaceTakesNothingOfItsLog) {
+    const std::filesystem::path other = folder.Path() / "other.db";
+    {
+        SqliteStore store(other);
+        for (int i = 0; i < 40; ++i) store.SetString(fmt::format("other {}", i), std::string(3000, 'o'));
+        FlushAndEndFrame(store);
+        store.Run(Phase::Shutdown);
+    }
+    SqliteStore store(file);
+    // The file holds rows of its own, and the log only the changes since.
+    for (int i = 0; i < 60; ++i) store.SetString(fmt::format("mine {}", i), std::string(2000 + i, 'm'));
+    FlushAndEndFrame(store);
+    store.Sync();
+    int round = 0;
+    const auto commit = [&] {
+        store.SetString("record", std::string(10000, static_cast<char>('a' + round % 26)));
+        store.SetInt("round", round++);
+        FlushAndEndFrame(store);
+    };
+    for (int frame = 0; frame < 20; ++frame) commit();
+    std::filesystem::rename(other, file);
+    CaptureStderr();
+    for (int frame = 0; frame < 50; ++frame) commit();
+    store.Run(Phase::Shutdown);
+    const std::string said = GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+
+    CaptureStderr();
+    const SqliteStore saved(file);
+    EXPECT_EQ(GetCapturedStderr(), "") << "the save opens undamaged";
+    EXPECT_EQ(saved.GetInt("round"), round - 1);
+    EXPECT_TRUE(saved.GetString("record") == std::string(10000, static_cast<char>('a' + (round - 1) % 26)));
+    EXPECT_TRUE(saved.GetString("mine 59") == std::string(2059, 'm'));
+    EXPECT_FALSE(saved.Has("other 0"));
+}
+
 TEST_F(SqliteStoreTest, AProcessKilledWhileItFlushesLeavesOneWholeState) {
     constexpr int Kills = 60;
     constexpr int Records = 12;

@@ -259,7 +259,12 @@ void SqliteStore::Delete(std::string_view key) {
 void SqliteStore::Commit() {
     if (!std::exchange(_isFlushAsked, false)) return;
     if (const auto found = IdentityOf(_file); _identity && found != _identity) {
-        // What went into the file that was there is gone with it, so all of it goes into the one there now.
+        // What went into the file that was there is gone with it, so all of it goes into the one there now. Its log
+        // is emptied first: SQLite leaves the log of a file that has moved, and the file there now would take it for
+        // its own and be ruined by it. A fold under way would keep it from being emptied.
+        WaitForFold();
+        if (_database)
+            sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         _database.reset();
         for (const auto& [key, value] : _values) _changed.insert(key);
         _isWrittenWhole = true;
