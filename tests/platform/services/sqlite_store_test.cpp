@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -84,6 +85,46 @@ private:
     std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> _originals;
     std::map<const sqlite3_file*, std::string> _names;
     std::vector<std::pair<std::string, std::thread::id>> _syncs;
+};
+
+/// Becomes SQLite's default file system for its lifetime, and runs a change once, on another thread, just before that
+/// thread opens a file of the given kind.
+class OpenWatcher {
+public:
+    OpenWatcher(int kind, std::function<void()> change)
+        : _real(sqlite3_vfs_find(nullptr)), _shim(*_real), _kind(kind), _change(std::move(change)) {
+        Watcher() = this;
+        _shim.zName = "open-watcher";
+        _shim.xOpen = &Open;
+        sqlite3_vfs_register(&_shim, 1);
+    }
+    OpenWatcher(const OpenWatcher&) = delete;
+    ~OpenWatcher() {
+        sqlite3_vfs_register(_real, 1);
+        sqlite3_vfs_unregister(&_shim);
+    }
+    bool HasChanged() const { return _hasChanged; }
+
+private:
+    static OpenWatcher*& Watcher() {
+        static OpenWatcher* watcher = nullptr;
+        return watcher;
+    }
+    static int Open(sqlite3_vfs* /*shim*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        OpenWatcher& watcher = *Watcher();
+        if ((flags & watcher._kind) != 0 && std::this_thread::get_id() != watcher._thread &&
+            !watcher._hasChanged.exchange(true)) {
+            watcher._change();
+        }
+        return watcher._real->xOpen(watcher._real, name, file, flags, outFlags);
+    }
+
+    sqlite3_vfs* _real;
+    sqlite3_vfs _shim;
+    int _kind;
+    std::function<void()> _change;
+    std::thread::id _thread = std::this_thread::get_id();
+    std::atomic<bool> _hasChanged = false;
 };
 
 class SqliteStoreTest : public testing::Test {
@@ -259,41 +300,57 @@ TEST_F(SqliteStoreTest, ACommitLeavesTheWaitForTheDiskToAnotherThread) {
 
 // SQLite leaves the log of a file that has moved, and the log is folded by a connection that names the file by its
 // path: another save put in its place must take nothing of this one's log for its own.
-// SQLite leaves the log of a file that has moved: another save put in its place must not take it for its own.
 TEST_F(SqliteStoreTest, AnotherSavePutInItsPlaceTakesNothingOfItsLog) {
     const std::filesystem::path other = folder.Path() / "other.db";
-    {
-        SqliteStore store(other);
-        for (int i = 0; i < 40; ++i) store.SetString(fmt::format("other {}", i), std::string(3000, 'o'));
+    const auto replace = [&] { std::filesystem::rename(other, file); };
+    // Between two frames, or as the thread that folds the log is about to open a file of this kind.
+    const std::pair<const char*, int> moments[] = {{"between two frames", 0},
+                                                   {"before a fold opens the file", SQLITE_OPEN_MAIN_DB},
+                                                   {"once a fold has opened the file", SQLITE_OPEN_WAL}};
+    for (const auto& [name, kind] : moments) {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+        {
+            SqliteStore store(other);
+            for (int i = 0; i < 40; ++i) store.SetString(fmt::format("other {}", i), std::string(3000, 'o'));
+            FlushAndEndFrame(store);
+            store.Run(Phase::Shutdown);
+        }
+        SqliteStore store(file);
+        // The file holds rows of its own, and the log only the changes since.
+        for (int i = 0; i < 60; ++i) store.SetString(fmt::format("mine {}", i), std::string(2000 + i, 'm'));
         FlushAndEndFrame(store);
+        store.Sync();
+        OpenWatcher watcher(kind, replace);
+        int round = 0;
+        const auto commit = [&] {
+            store.SetString("record", std::string(10000, static_cast<char>('a' + round % 26)));
+            store.SetInt("round", round++);
+            FlushAndEndFrame(store);
+        };
+        CaptureStderr();
+        if (kind == 0) {
+            for (int frame = 0; frame < 20; ++frame) commit();
+            replace();
+        } else {
+            while (!watcher.HasChanged() && round < 2000) commit();
+        }
+        for (int frame = 0; frame < 50; ++frame) {
+            commit();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         store.Run(Phase::Shutdown);
-    }
-    SqliteStore store(file);
-    // The file holds rows of its own, and the log only the changes since.
-    for (int i = 0; i < 60; ++i) store.SetString(fmt::format("mine {}", i), std::string(2000 + i, 'm'));
-    FlushAndEndFrame(store);
-    store.Sync();
-    int round = 0;
-    const auto commit = [&] {
-        store.SetString("record", std::string(10000, static_cast<char>('a' + round % 26)));
-        store.SetInt("round", round++);
-        FlushAndEndFrame(store);
-    };
-    for (int frame = 0; frame < 20; ++frame) commit();
-    std::filesystem::rename(other, file);
-    CaptureStderr();
-    for (int frame = 0; frame < 50; ++frame) commit();
-    store.Run(Phase::Shutdown);
-    const std::string said = GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        const std::string said = GetCapturedStderr();
+        ASSERT_TRUE(watcher.HasChanged() || kind == 0) << name;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << name << ": " << said;
 
-    CaptureStderr();
-    const SqliteStore saved(file);
-    EXPECT_EQ(GetCapturedStderr(), "") << "the save opens undamaged";
-    EXPECT_EQ(saved.GetInt("round"), round - 1);
-    EXPECT_TRUE(saved.GetString("record") == std::string(10000, static_cast<char>('a' + (round - 1) % 26)));
-    EXPECT_TRUE(saved.GetString("mine 59") == std::string(2059, 'm'));
-    EXPECT_FALSE(saved.Has("other 0"));
+        CaptureStderr();
+        const SqliteStore saved(file);
+        EXPECT_EQ(GetCapturedStderr(), "") << name << ": the save opens undamaged";
+        EXPECT_EQ(saved.GetInt("round"), round - 1) << name;
+        EXPECT_TRUE(saved.GetString("record") == std::string(10000, static_cast<char>('a' + (round - 1) % 26))) << name;
+        EXPECT_TRUE(saved.GetString("mine 59") == std::string(2059, 'm')) << name;
+        EXPECT_FALSE(saved.Has("other 0")) << name;
+    }
 }
 
 TEST_F(SqliteStoreTest, AProcessKilledWhileItFlushesLeavesOneWholeState) {

@@ -166,6 +166,7 @@ int SqliteStore::OnLogged(void* store, sqlite3* database, const char* /*name*/, 
 void SqliteStore::AskFold() {
     const std::scoped_lock lock(_foldMutex);
     _isFoldAsked = true;
+    _foldedFile = _identity;
     if (!_folder.joinable()) _folder = std::jthread([this](const std::stop_token& stop) { Fold(stop); });
     _foldChanged.notify_all();
 }
@@ -175,11 +176,15 @@ void SqliteStore::Fold(const std::stop_token& stop) {
     while (_foldChanged.wait(lock, stop, [this] { return _isFoldAsked; })) {
         _isFoldAsked = false;
         _isFolding = true;
+        const std::optional<Identity> folded = _foldedFile;
         lock.unlock();
         // A connection of its own, made for each fold, so that it always names the file there now. It makes nothing:
         // a file that is gone has no log to fold. A fold that fails leaves the log whole, to be folded later.
         sqlite3* database = nullptr;
         if (sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            // Another file put in its place meanwhile would take this one's log for its own and be ruined by it. Once
+            // the file opened is known to be the one written, its log beside it is the right one.
+            folded && IdentityOf(_file) == folded &&
             // Until it has read the file, a connection does not know that there is a log.
             sqlite3_exec(database, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK) {
             sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

@@ -80,6 +80,8 @@ private:
     std::condition_variable_any _foldChanged;
     bool _isFoldAsked = false;
     bool _isFolding = false;
+    /// The file that the log asked to be folded belongs to.
+    std::optional<Identity> _foldedFile;
     /// Last, so that it has stopped before anything that it uses goes.
     std::jthread _folder;
 };
