@@ -29,8 +29,7 @@ private:
             GetObject().SetRotation(_seen);
             _settleFrom = GetObject().LocalRotation();
             _settleAge = 0;
-        } else if (state == CharacterState::Aim || state == CharacterState::Running || state == CharacterState::Dead ||
-                   state == CharacterState::Idle) {
+        } else if (state == CharacterState::Aim || state == CharacterState::Running || state == CharacterState::Idle) {
             // These turn the body, or leave it, themselves.
             _settleAge = SettleSeconds;
         }
@@ -56,8 +55,9 @@ private:
             body.SetRotation(_aimAge >= TurnInSeconds
                                  ? wanted
                                  : Slerp(_turnFrom, wanted, glm::smoothstep(0.0F, TurnInSeconds, _aimAge)));
-        } else if (_settleAge < SettleSeconds) {
-            // In cover, and also at a gun post, which he mans as soon as he is at its cover.
+        } else if (_settleAge < SettleSeconds && characterState->Get() != CharacterState::Dead) {
+            // In cover, and also at a gun post, which he mans as soon as he is at its cover. A death leaves the body to
+            // his fall, and one brought back in that cover settles on from where he fell.
             _settleAge += Time::Delta();
             body.SetLocalRotation(Slerp(_settleFrom, NoRotation, glm::smoothstep(0.0F, SettleSeconds, _settleAge)));
         }

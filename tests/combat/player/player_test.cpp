@@ -308,6 +308,27 @@ TEST_F(PlayerTest, HeSettlesAlsoAtAGunThatHeMansAsSoonAsHeReachesItsCover) {
     ArriveAtAnAngle(MachineGunIdle);
 }
 
+TEST_F(PlayerTest, HeFinishesTheSettleAfterARevive) {
+    // Shot dead as he turns into a cover he reached at an angle, he is brought back in that cover.
+    Begin("Rifle", 4);
+    const Object& body = *Player().GetObject().Find("SoldierView");
+    KillEnemy(0);
+    for (int frame = 0; frame < 300 && state.Get() != Running; ++frame) RunFrames();
+    for (int frame = 0; frame < 360 && state.Get() != Cover; ++frame) RunFrames();
+    ASSERT_EQ(state.Get(), Cover);
+    RunFrames(3);
+    ASSERT_GT(Angle(body.Forward(), Player().GetObject().Forward()), 4) << "still turning";
+    Shoot(&Player().GetObject(), 9999);
+    RunSeconds(1.5F);
+    ASSERT_EQ(state.Get(), Dead);
+
+    ReviveController::Instance()->UseReviveKit();
+    for (int frame = 0; frame < 600 && state.Get() != Cover; ++frame) RunFrames();
+    ASSERT_EQ(state.Get(), Cover);
+    RunSeconds(0.5F);
+    EXPECT_LT(Angle(body.Forward(), Player().GetObject().Forward()), 0.1F);
+}
+
 TEST_F(PlayerTest, AReloadThatEndsOnTheRunDoesNotStrandHim) {
     Begin("Rifle");
     Player().weaponController->ReloadWeapon();
