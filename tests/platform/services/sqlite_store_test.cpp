@@ -22,20 +22,42 @@ namespace {
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-/// Becomes SQLite's default file system for its lifetime, and counts the syncs of each file by the thread that made it.
-class SyncCounter {
+/// Becomes SQLite's default file system for its lifetime: the one there before, with `open` in place of its own.
+/// `Current` is the one in use, for `open` to find.
+template <class Derived>
+class DefaultFileSystem {
 public:
-    SyncCounter() : _real(sqlite3_vfs_find(nullptr)), _shim(*_real) {
-        Counter() = this;
-        _shim.zName = "sync-counter";
-        _shim.xOpen = &Open;
+    DefaultFileSystem(const DefaultFileSystem&) = delete;
+    DefaultFileSystem& operator=(const DefaultFileSystem&) = delete;
+
+protected:
+    DefaultFileSystem(const char* name, int (*open)(sqlite3_vfs*, const char*, sqlite3_file*, int, int*))
+        : _real(sqlite3_vfs_find(nullptr)), _shim(*_real) {
+        Current() = static_cast<Derived*>(this);
+        _shim.zName = name;
+        _shim.xOpen = open;
         sqlite3_vfs_register(&_shim, 1);
     }
-    SyncCounter(const SyncCounter&) = delete;
-    ~SyncCounter() {
+    ~DefaultFileSystem() {
         sqlite3_vfs_register(_real, 1);
         sqlite3_vfs_unregister(&_shim);
     }
+
+    static Derived*& Current() {
+        static Derived* current = nullptr;
+        return current;
+    }
+
+    sqlite3_vfs* _real;
+
+private:
+    sqlite3_vfs _shim;
+};
+
+/// Counts the syncs of each file by the thread that made it.
+class SyncCounter final : public DefaultFileSystem<SyncCounter> {
+public:
+    SyncCounter() : DefaultFileSystem("sync-counter", &Open) {}
 
     /// Those made by this thread, or by any other.
     int Syncs(const std::filesystem::path& file, bool isByThisThread) {
@@ -50,12 +72,8 @@ public:
     }
 
 private:
-    static SyncCounter*& Counter() {
-        static SyncCounter* counter = nullptr;
-        return counter;
-    }
     static int Open(sqlite3_vfs* /*shim*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        SyncCounter& counter = *Counter();
+        SyncCounter& counter = *Current();
         const int code = counter._real->xOpen(counter._real, name, file, flags, outFlags);
         if (code != SQLITE_OK || !file->pMethods || !name) return code;
         const std::scoped_lock lock(counter._mutex);
@@ -67,7 +85,7 @@ private:
         return code;
     }
     static int Sync(sqlite3_file* file, int flags) {
-        SyncCounter& counter = *Counter();
+        SyncCounter& counter = *Current();
         const sqlite3_io_methods* original = nullptr;
         {
             const std::scoped_lock lock(counter._mutex);
@@ -77,8 +95,6 @@ private:
         return original->xSync(file, flags);
     }
 
-    sqlite3_vfs* _real;
-    sqlite3_vfs _shim;
     std::thread::id _thread = std::this_thread::get_id();
     std::mutex _mutex;
     std::map<const sqlite3_io_methods*, sqlite3_io_methods> _methods;
@@ -87,31 +103,16 @@ private:
     std::vector<std::pair<std::string, std::thread::id>> _syncs;
 };
 
-/// Becomes SQLite's default file system for its lifetime, and runs a change once, on another thread, just before that
-/// thread opens a file of the given kind.
-class OpenWatcher {
+/// Runs a change once, on another thread, just before that thread opens a file of the given kind.
+class OpenWatcher final : public DefaultFileSystem<OpenWatcher> {
 public:
     OpenWatcher(int kind, std::function<void()> change)
-        : _real(sqlite3_vfs_find(nullptr)), _shim(*_real), _kind(kind), _change(std::move(change)) {
-        Watcher() = this;
-        _shim.zName = "open-watcher";
-        _shim.xOpen = &Open;
-        sqlite3_vfs_register(&_shim, 1);
-    }
-    OpenWatcher(const OpenWatcher&) = delete;
-    ~OpenWatcher() {
-        sqlite3_vfs_register(_real, 1);
-        sqlite3_vfs_unregister(&_shim);
-    }
+        : DefaultFileSystem("open-watcher", &Open), _kind(kind), _change(std::move(change)) {}
     bool HasChanged() const { return _hasChanged; }
 
 private:
-    static OpenWatcher*& Watcher() {
-        static OpenWatcher* watcher = nullptr;
-        return watcher;
-    }
     static int Open(sqlite3_vfs* /*shim*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        OpenWatcher& watcher = *Watcher();
+        OpenWatcher& watcher = *Current();
         if ((flags & watcher._kind) != 0 && std::this_thread::get_id() != watcher._thread &&
             !watcher._hasChanged.exchange(true)) {
             watcher._change();
@@ -119,8 +120,6 @@ private:
         return watcher._real->xOpen(watcher._real, name, file, flags, outFlags);
     }
 
-    sqlite3_vfs* _real;
-    sqlite3_vfs _shim;
     int _kind;
     std::function<void()> _change;
     std::thread::id _thread = std::this_thread::get_id();
