@@ -206,27 +206,22 @@ std::string ToJson(const T& value) {
 }
 
 /// Reads a save record or a remote text over `defaults`. Unknown members are ignored and null ones keep their default.
-/// Nothing when the text is malformed, null, of the wrong shape or lacks a required field.
-template <class T>
-std::optional<T> FromJson(std::string_view text, T defaults = T{}) {
-    try {
-        Read(ParsedText(text, "text", false).Root(), defaults);
-        return defaults;
-    } catch (const ContentError&) {
-        return std::nullopt;
-    }
-}
-
-/// As above, and when there is nothing, `refusal` says where the text `name` went wrong.
+/// Nothing when the text is malformed, null, of the wrong shape or lacks a required field; then `refusal`, if given,
+/// says where the text `name` went wrong.
 template <class T>
 std::optional<T> FromJson(std::string_view text, const std::string& name, std::string* refusal, T defaults = T{}) {
     try {
         Read(ParsedText(text, name, false).Root(), defaults);
         return defaults;
     } catch (const ContentError& error) {
-        *refusal = error.what();
+        if (refusal) *refusal = error.what();
         return std::nullopt;
     }
+}
+
+template <class T>
+std::optional<T> FromJson(std::string_view text, T defaults = T{}) {
+    return FromJson<T>(text, "text", nullptr, std::move(defaults));
 }
 
 }  // namespace platform
