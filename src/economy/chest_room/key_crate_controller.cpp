@@ -51,7 +51,7 @@ private:
 
     void Update() override {
         // The turn is taken in double: game time counts from the start of the game, which may be days ago.
-        const auto turn = static_cast<float>(std::fmod(Time::PreciseNow() * floatSpeed, 2.0 * Pi));
+        const auto turn = static_cast<float>(Repeat(Time::PreciseNow() * floatSpeed, 2.0 * Pi));
         GetObject().SetPosition(_startPosition + WorldUp * (floatAmplitude * std::sin(turn)));
     }
 

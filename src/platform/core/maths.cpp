@@ -30,6 +30,10 @@ float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }
 
+double Repeat(double value, double length) {
+    return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
+}
+
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;

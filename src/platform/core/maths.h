@@ -76,8 +76,10 @@ inline float InverseLerp(float a, float b, float value) {
 }
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-/// `value` wrapped into 0..length.
+/// `value` wrapped into 0..length; 0 when the length is not above 0.
 float Repeat(float value, float length);
+/// The same in double, for a running time that may have grown past what a float tells apart in a frame.
+double Repeat(double value, double length);
 /// The shortest turn between two angles, -180 to 180.
 float DeltaAngle(float from, float to);
 

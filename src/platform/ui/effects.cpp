@@ -42,9 +42,8 @@ void Shine::Paint(Painter& painter) const {
     const Image* image = IsPlaying() ? Get<Image>() : nullptr;
     if (!_startedAt || !image || !image->IsEnabled()) return;
     // In double: a looping gleam may have begun days ago.
-    const double cycle = _duration + _pause;
-    const double intoCycle = cycle > 0 ? std::fmod(Time::PreciseRealNow() - *_startedAt, cycle) : 0;
-    const float progress = static_cast<float>(intoCycle) / _duration;
+    const float progress =
+        static_cast<float>(Repeat(Time::PreciseRealNow() - *_startedAt, double{_duration} + _pause)) / _duration;
     if (progress >= 1) return;
     const Bounds area = GetRect().LocalBounds();
     const Vec2 way = Normalized(Vec2(1, -0.45F));

@@ -54,7 +54,7 @@ void TextField::Update() {
 void TextField::Paint(Painter& painter) const {
     constexpr float CaretWidth = 6;
     // In double: the game may have been running for weeks, and a float of its seconds no longer tells tenths apart.
-    if (!_isEditing || std::fmod(Time::PreciseRealNow(), 1.0) > 0.6) return;
+    if (!_isEditing || Repeat(Time::PreciseRealNow(), 1.0) > 0.6) return;
     const Vec3 end = _label->GetObject().TransformPoint(Vec3(_label->InkBounds().At({1, 0.5F}), 0));
     const Vec2 middle(GetObject().InverseTransformPoint(end));
     const float half = _label->FontSize() / 2;
