@@ -164,11 +164,13 @@ void Graphics::DrawCamera(const Camera& camera, ViewTarget& target) {
 }
 
 void Graphics::BeginOverlay(const RenderTarget* world) {
-    const auto [corner, size] = Use<Window>().Picture();
+    const Window& window = Use<Window>();
+    const auto [corner, size] = window.Picture();
     glClearColor(0, 0, 0, 1);
-    if (IsInHaste() && Use<Window>().IsShown()) {
+    if (IsInHaste() && window.IsShown()) {
         RenderTarget::BindWindow(corner, size);
-        if (!world || corner != glm::ivec2(0)) glClear(GL_COLOR_BUFFER_BIT);
+        // The bars too, also one of a single column beside a picture that starts at the corner.
+        if (!world || size != window.Surface()) glClear(GL_COLOR_BUFFER_BIT);
         if (world) {
             world->CopyToWindow(corner, size);
         } else if (_mayRehearse && _device->world) {

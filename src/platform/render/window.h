@@ -49,6 +49,8 @@ public:
     void RequireContext();
     bool IsShown() const { return _isShown; }
     PictureArea Picture() const { return PictureArea::Fit(_surface); }
+    /// The whole drawable, in pixels, bars and all.
+    glm::ivec2 Surface() const { return _surface; }
     void Present();
 
 private:

@@ -1,8 +1,10 @@
 #include "platform/render/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "platform/input/pointer.h"
+#include "platform/render/graphics.h"
 #include "tests/support/world_test.h"
 
 namespace platform {
@@ -63,6 +65,31 @@ TEST_F(WindowTest, AResizeLetsAHeldFingerGoWithoutAClick) {
         EXPECT_TRUE(Pointer::WasPressed());
         EXPECT_LT(Distance(Pointer::Position(), ScreenSize / 2.0F), 4);
     }
+}
+
+// A window a pixel wider than the picture has a bar of one column, which nothing else draws over.
+TEST_F(WindowTest, ABarOfOneColumnBesideTheWorldIsBlack) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window& window = Use<Window>();
+    window.Open("Test", glm::ivec2(541, 1110));
+    ASSERT_EQ(window.Picture().size, glm::ivec2(540, 1110));
+    Build(R"({ "components": { "Camera": { "background": "#ffffff" } } })");
+    RunFrames();
+    // What an earlier frame, or the driver, left in the window.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    Use<Graphics>().DrawFrame(Pace::InHaste);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<std::uint8_t> column(1110 * 4);
+    glReadPixels(540, 0, 1, 1110, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+    std::uint8_t reddest = 0;
+    for (std::size_t red = 0; red < column.size(); red += 4) reddest = std::max(reddest, column[red]);
+    EXPECT_EQ(reddest, 0);
+    std::uint8_t inside[4] = {};
+    glReadPixels(539, 555, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, inside);
+    EXPECT_GT(inside[1], 200) << "the world reaches the last column of the picture";
 }
 
 }  // namespace
