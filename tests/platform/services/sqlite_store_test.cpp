@@ -259,6 +259,25 @@ TEST_F(SqliteStoreTest, AFileRemovedOrReplacedWhileInUseIsWrittenAgainWhole) {
     }
 }
 
+// A quit leaves the one file, also after a run that only read it or that folded its log.
+TEST_F(SqliteStoreTest, AQuitLeavesNoLogBesideTheFile) {
+    const auto run = [&](int rounds) {
+        {
+            SqliteStore store(file);
+            for (int round = 0; round < rounds; ++round) {
+                store.SetString("record", std::string(10000, static_cast<char>('a' + round % 26)));
+                store.SetInt("round", round);
+                FlushAndEndFrame(store);
+            }
+            store.Run(Phase::Shutdown);
+        }
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal")) << rounds;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm")) << rounds;
+    };
+    for (const int rounds : {1, 0, 400, 0}) run(rounds);
+    EXPECT_EQ(SqliteStore(file).GetInt("round"), 399);
+}
+
 // A frame that commits must not wait for the disk, which can take longer than a frame: the log is folded into the file
 // elsewhere, and still kept from growing.
 TEST_F(SqliteStoreTest, ACommitLeavesTheWaitForTheDiskToAnotherThread) {

@@ -295,7 +295,24 @@ void SqliteStore::Commit() {
 
 void SqliteStore::Run(Phase phase) {
     if (phase == Phase::FrameEnd) Commit();
-    if (phase == Phase::Shutdown) Sync();
+    if (phase != Phase::Shutdown) return;
+    Sync();
+    if (!_database) LetGoOfLog();
+}
+
+// SQLite removes the log and its index as the last connection that may write closes. The reader that loaded the file
+// made them, and a run that wrote nothing opened no writer that would take them away again.
+void SqliteStore::LetGoOfLog() const {
+    const std::string log = _file.string() + "-wal", index = _file.string() + "-shm";
+    if (!_identity || IdentityOf(_file) != _identity ||
+        (!std::filesystem::exists(log) && !std::filesystem::exists(index)))
+        return;
+    sqlite3* database = nullptr;
+    // Until it has read the file, a connection does not know that there is a log.
+    if (sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_exec(database, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(database);
 }
 
 void SqliteStore::Sync() {

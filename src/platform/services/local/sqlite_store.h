@@ -64,6 +64,7 @@ private:
     void AskFold();
     void Fold(const std::stop_token& stop);
     void WaitForFold();
+    void LetGoOfLog() const;
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, Closer> _database;
