@@ -1,6 +1,7 @@
 #include "platform/services/app_state.h"
 
 #include "platform/services/key_value_store.h"
+#include "platform/services/notifications.h"
 
 namespace platform {
 
@@ -9,6 +10,7 @@ void AppState::SetInBackground(bool isInBackground) {
     if (!isInBackground) return OnForeground.Raise();
     OnBackground.Raise();
     Use<KeyValueStore>().Sync();
+    if (auto* notifications = FindModule<Notifications>()) notifications->Sync();
 }
 
 }  // namespace platform

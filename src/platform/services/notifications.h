@@ -31,6 +31,8 @@ public:
     virtual void RegisterChannel(NotificationChannel channel) = 0;
     virtual void Schedule(Notification notification) = 0;
     virtual void CancelAll() = 0;
+    /// Makes what was asked so far last, before the process goes to the background, where it may die unwarned.
+    virtual void Sync() {}
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/services/app_state.h"
 #include "platform/services/local/file_analytics.h"
+#include "platform/services/local/file_notifications.h"
 #include "platform/services/local/file_remote_config.h"
 #include "platform/services/local/local_adverts.h"
 #include "platform/services/local/local_dialogs.h"
@@ -193,6 +194,49 @@ TEST_F(ServicesTest, WhatIsDoneOnTheWayToTheBackgroundIsOnDiskWithoutAnotherFram
     Use<AppState>().SetInBackground(true);
     EXPECT_EQ(SqliteStore(DataFile("save.db")).GetInt("money"), 5);
     EXPECT_THAT(TextOf(DataFile("notifications.json")), AllOf(HasSubstr("Crate"), Not(HasSubstr("Stale"))));
+}
+
+// Each start clears the schedule and names the channel again, and each trip to the background schedules the reminders
+// anew: the file is written only when that leaves it otherwise than it was.
+TEST_F(ServicesTest, TheScheduleIsWrittenOnlyWhenItChanges) {
+    const std::filesystem::path file = DataFile("schedule.json");
+    // A file written anew is younger than this.
+    const std::filesystem::file_time_type old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    const DateTime soon = WallClock::Now().AddHours(1), later = WallClock::Now().AddHours(2);
+    // A start, then trips to the background with these reminders each; whether the file was written each time.
+    const auto run = [&](const std::vector<std::vector<DateTime>>& trips) {
+        std::vector<bool> written;
+        FileNotifications notifications(file);
+        std::error_code absent;
+        std::filesystem::last_write_time(file, old, absent);
+        const auto note = [&] {
+            written.push_back(std::filesystem::exists(file) && std::filesystem::last_write_time(file) != old);
+            std::filesystem::last_write_time(file, old, absent);
+        };
+        notifications.CancelAll();
+        notifications.Run(Phase::FrameEnd);
+        notifications.RegisterChannel({"general", "General", "About everything"});
+        notifications.Run(Phase::FrameEnd);
+        note();
+        for (const std::vector<DateTime>& reminders : trips) {
+            notifications.CancelAll();
+            for (const DateTime time : reminders) notifications.Schedule({"Crate", "Open it", time, "general"});
+            notifications.Sync();
+            note();
+        }
+        notifications.Run(Phase::Shutdown);
+        return written;
+    };
+    EXPECT_THAT(run({{soon, later}, {soon, later}, {later}, {}}), ElementsAre(true, true, false, true, true));
+    EXPECT_THAT(TextOf(file), AllOf(HasSubstr("About everything"), Not(HasSubstr("Crate"))));
+    EXPECT_THAT(run({{}, {soon}}), ElementsAre(false, false, true));
+    EXPECT_THAT(run({{}}), ElementsAre(true, false)) << "the start clears what the last run scheduled";
+    EXPECT_THAT(TextOf(file), Not(HasSubstr("Crate")));
+
+    // One that cannot be read is written whole at the first change.
+    std::ofstream(file) << R"({"channels": [{"id": 4}]})";
+    EXPECT_THAT(run({}), ElementsAre(true));
+    EXPECT_THAT(TextOf(file), HasSubstr("About everything"));
 }
 
 }  // namespace
