@@ -21,9 +21,9 @@
 namespace playtest {
 namespace {
 
-/// The bones that show a pose snapping, beside the root.
-constexpr std::array<std::string_view, 5> WatchedBones = {"rigbone_hips", "rigbone_head", "hand_r", "weapon",
-                                                          "AimPoint"};
+/// The bones that show a pose snapping or a foot sliding, beside the root.
+constexpr std::array<std::string_view, 7> WatchedBones = {"rigbone_hips", "rigbone_head",   "hand_r",        "weapon",
+                                                          "AimPoint",     "rigbone_foot_l", "rigbone_foot_r"};
 
 void WriteVector(std::ostream& out, Vec3 v) {
     out << fmt::format("[{:.6f},{:.6f},{:.6f}]", v.x, v.y, v.z);
