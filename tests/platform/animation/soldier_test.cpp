@@ -61,6 +61,55 @@ TEST_F(SoldierTest, IsHiddenInEveryCoverAndShowsHeadAndChestWhenAiming) {
     }
 }
 
+/// How far, over the ground, each foot that stays on it for that many frames slides; nothing for one that lifts.
+std::array<float, 2> SlideOfPlantedFeet(World& world, const Object& body, int frames) {
+    constexpr float Sole = 0.105F;
+    const auto at = [&](int side) { return body.Find(side == 0 ? "rigbone_foot_l" : "rigbone_foot_r")->Position(); };
+    std::array<Vec3, 2> last{at(0), at(1)};
+    std::array<float, 2> slid{};
+    std::array<bool, 2> isLifted{};
+    for (int frame = 0; frame < frames; ++frame) {
+        world.Frame(1.0F / 60);
+        for (int side = 0; side < 2; ++side) {
+            const Vec3 foot = at(side);
+            isLifted[side] = isLifted[side] || foot.y >= Sole;
+            slid[side] += Length(ProjectOnPlane(foot - last[side], WorldUp));
+            last[side] = foot;
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (isLifted[side]) slid[side] = 0;
+    }
+    return slid;
+}
+
+/// Leaning out to aim and back, in cover or in the open, a foot that does not lift keeps its place on the ground.
+TEST_F(SoldierTest, KeepsAFootThatDoesNotLiftInPlaceBetweenCoverAndAim) {
+    for (const bool isHigh : {false, true}) {
+        for (const bool isRight : {false, true}) {
+            TakeCover(isHigh, isRight);
+            for (const bool isAiming : {true, false}) {
+                animator->SetBool("aim", isAiming);
+                EXPECT_THAT(SlideOfPlantedFeet(world, *body, 48), testing::Each(testing::Lt(0.01F)))
+                    << "high " << isHigh << ", right " << isRight << ", aiming " << isAiming;
+            }
+        }
+    }
+    Object* enemy = Instantiate("figures/default_enemy");
+    enemy->SetPosition({5, 0, 0});
+    auto& enemyAnimator = *enemy->Get<Animator>();
+    enemyAnimator.SetBool("alarm", true);
+    RunSeconds(2);
+    for (const float flame : {0.0F, 1.0F}) {
+        enemyAnimator.SetFloat("flame", flame);
+        for (const bool isAiming : {true, false}) {
+            enemyAnimator.SetBool("aim", isAiming);
+            EXPECT_THAT(SlideOfPlantedFeet(world, *enemy, 48), testing::Each(testing::Lt(0.01F)))
+                << "in the open, flame " << flame << ", aiming " << isAiming;
+        }
+    }
+}
+
 TEST_F(SoldierTest, PointsHisWeaponAtTheTarget) {
     body->SetLocalEulerAngles({0, 90, 0});
     TakeCover(false, true);
