@@ -206,6 +206,28 @@ TEST_F(PhysicsTest, ABlockThrownDownAtTheGroundStaysOnIt) {
     }
 }
 
+// A board of a crate shot down from on high: thinner than it falls in a step, it lands tilted and spinning.
+TEST_F(PhysicsTest, AThinBoardThatFallsFromHighStaysOnTheGround) {
+    BuildTerrain();
+    for (const float height : {5.0F, 8.0F}) {
+        for (const float spin : {0.0F, 6.0F}) {
+            ForEachTilt([&](float pitch, float roll) {
+                Object* board = Build(R"({ "components": {
+                  "BoxCollider": { "size": [0.8, 0.3, 0.07] }, "RigidBody": { "mass": 0.5 } } })");
+                board->SetPose({1.3F + pitch / 40, height, 1.7F + roll / 50}, Euler(pitch, 35, roll));
+                auto* body = board->Get<RigidBody>();
+                body->SetKinematic(false);
+                body->SetVelocity({1, -2, 0.5F});
+                body->AddTorque({spin, 0, spin / 2});
+                RunSeconds(3);
+                EXPECT_GT(board->Position().y, 0.02F)
+                    << "from " << height << " m, spun " << spin << ", pitched " << pitch << ", rolled " << roll;
+                board->Destroy();
+            });
+        }
+    }
+}
+
 // Should a piece still slip through, it must not fall for ever.
 TEST_F(PhysicsTest, APieceWhollyBelowTheGroundComesToRestThere) {
     BuildTerrain();

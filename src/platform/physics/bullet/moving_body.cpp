@@ -82,12 +82,13 @@ MovingBody::MovingBody(std::shared_ptr<Simulation> simulation, Id id, Setup setu
     _body = std::make_unique<btRigidBody>(info);
     _body->setUserPointer(static_cast<Solid*>(this));
 
-    // The ground is triangles without thickness, which a fast body would step over.
+    // The ground is triangles without thickness, which a fast body would step over. It is swept as the largest ball
+    // that fits inside it: a thin board that comes down tilted is stopped before its middle is through.
     btVector3 min, max;
     shape.getAabb(btTransform::getIdentity(), min, max);
     const btVector3 half = (max - min) / 2;
     _body->setCcdMotionThreshold(half[half.minAxis()]);
-    _body->setCcdSweptSphereRadius(half[half.minAxis()] / 2);
+    _body->setCcdSweptSphereRadius(half[half.minAxis()]);
 
     PassThroughWhatHoldsIt();
     this->simulation->World().addRigidBody(_body.get());
