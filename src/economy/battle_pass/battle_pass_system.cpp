@@ -159,6 +159,8 @@ Routine BattlePassSystem::SeasonEndCheck() {
         }
         SeasonIndex = SaturatingAdd(SeasonIndex, 1);
         CreateNewSession();
+        // A start after a crash would otherwise find the old season over and begin the next one under its number.
+        SaveData(true);
     }
 }
 

@@ -126,6 +126,11 @@ edit_saved battle_pass_data '.passLevel = 5'
 play --now 2027-01-01T12:00:00 <<<'advance-to BattlePassButton'
 expect_saved battle_pass_data '[.seasonIndex, .passLevel]' '[1,1]'
 
+# One that ends while the game runs is on disk at once: after a crash the next season keeps its own name.
+edit_saved battle_pass_data '.seasonEndTime = "2027-01-01T12:00:05"'
+play --now 2027-01-01T12:00:00 <<<$'advance-to BattlePassButton\nwait 6\nkill'
+expect_saved battle_pass_data .seasonIndex 2
+
 # One that ends under the Mission tab starts the tab's panel again at level 1.
 edit_saved battle_pass_data '.passLevel = 12'
 texts=$(play --now 2027-01-02T12:00:00 <<<$'advance-to BattlePassButton\nclock +1300000\nwait 1\ntexts' | tail -1)
