@@ -47,9 +47,11 @@ void SettingsView::OnToggleChange(BoolVariable& setting, bool isOn) {
     saveLoadManager->SaveSettingsData(true);
 }
 
+// The switches are set from their settings each time the page opens, which is no tap: only a tap buzzes, as only a tap
+// clicks.
 void SettingsView::OnVibrationToggleChange(bool isOn) {
     Use<Haptics>().SetEnabled(isOn);
-    Use<Haptics>().Play(HapticPreset::HeavyImpact);
+    if (_isVisible) Use<Haptics>().Play(HapticPreset::HeavyImpact);
     OnToggleChange(*isVibrationOn, isOn);
 }
 
