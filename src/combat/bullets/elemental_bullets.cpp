@@ -4,6 +4,7 @@
 #include "campaign/levels/sub_step.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/hits/damage_receiver.h"
+#include "combat/weapons/fire_rate_calculator.h"
 #include "platform/particles/particle_emitter.h"
 #include "shell/audio/sound_manager.h"
 
@@ -64,7 +65,9 @@ void ElementalFireStatusEffect::Refresh() {
 void ElementalFireStatusEffect::Update() {
     const double now = Time::PreciseNow();
     if (now - _lastTickTime >= _modifier->tickRate) {
-        _lastTickTime = now;
+        // Counted from when it was due: a tick that waits for its frame must not put off all that follow, or a burn
+        // would lose its last one at most frame rates.
+        _lastTickTime = weapons::PacedShotTime(_lastTickTime + _modifier->tickRate);
         Get<DamageReceiver>()->ElementalHit(_modifier->damage);
     }
     if (now < _killTime) return;

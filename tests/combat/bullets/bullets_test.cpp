@@ -55,6 +55,18 @@ TEST_F(BulletsTest, ASecondFireHitProlongsTheBurningWithoutDoublingIt) {
     EXPECT_FALSE(enemy->Get<ElementalFireStatusEffect>());
 }
 
+TEST_F(BulletsTest, AFireBurnsItsSixTicksAtAnyFrameRate) {
+    for (const float rate : {30.0F, 45.0F, 50.0F, 60.0F, 144.0F}) {
+        frameSeconds = 1 / rate;
+        Object* enemy = Sturdy({0, 0, 10});
+        Hit("fire", enemy);
+        RunSeconds(5);
+        EXPECT_EQ(Health(enemy), 1000 - 6 * 30) << rate << " frames a second";
+        enemy->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(BulletsTest, IceSendsARunnerOnHisWayAndLeavesTheDeadAlone) {
     alarm.Set(true);
     Object* runner = Spawn({0, 0, 10}, R"({ "from": [20, 0, 0] })");
