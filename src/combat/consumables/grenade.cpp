@@ -22,11 +22,25 @@ void Grenade::Init(std::vector<Vec3> waypoints, Callback<> movementCompletedCall
 }
 
 Routine Grenade::Fly(std::vector<Vec3> waypoints, Callback<> onMovementCompleted) {
-    for (const Vec3 waypoint : waypoints) {
-        while (Distance(GetObject().Position(), waypoint) > NearEnough) {
-            GetObject().SetPosition(MoveTowards(GetObject().Position(), waypoint, moveSpeed * Time::Delta()));
-            co_await NextFrame();
+    auto next = waypoints.begin();
+    while (true) {
+        // What is left of a frame's way after a waypoint goes on towards the next: a frame for each waypoint would make
+        // the flight last twice as long at 30 frames a second as at 60.
+        float way = moveSpeed * Time::Delta();
+        Vec3 position = GetObject().Position();
+        while (next != waypoints.end()) {
+            const float left = Distance(position, *next);
+            if (left <= NearEnough) {
+                ++next;
+                continue;
+            }
+            if (way <= 0) break;
+            position = MoveTowards(position, *next, way);
+            way -= left;
         }
+        GetObject().SetPosition(position);
+        if (next == waypoints.end()) break;
+        co_await NextFrame();
     }
     onMovementCompleted();
     explosionTrigger->Explosion();

@@ -1,4 +1,5 @@
 #include "campaign/chapters/chapter_config.h"
+#include "combat/consumables/grenade.h"
 #include "combat/props/collision_listener.h"
 #include "combat/props/destructible_controller.h"
 #include "combat/props/explosion_trigger.h"
@@ -187,6 +188,32 @@ TEST_F(PropsTest, GroundSectionsWrapRoundAndEffectsReplay) {
     EXPECT_FALSE(shell.IsAlive());
     RunSeconds(7.3F);
     EXPECT_TRUE(shell.IsAlive());
+}
+
+// However many frames it takes and wherever its points fall among them, a grenade's flight lasts as long.
+TEST_F(PropsTest, AGrenadeFliesItsArcAsFastAtAnyFrameRate) {
+    const auto flight = [this](float reach, float rate) {
+        frameSeconds = 1 / rate;
+        std::vector<Vec3> arc;
+        for (int i = 0; i < 30; ++i) {
+            const float t = static_cast<float>(i) / 30;
+            arc.emplace_back(0, 1 + 10 * t * (1 - t), reach * t);
+        }
+        Object* grenade = Instantiate("props/grenade", arc.front(), NoRotation);
+        bool isDone = false;
+        grenade->Get<consumables::Grenade>()->Init(arc, {grenade, [&isDone] { isDone = true; }});
+        int frames = 0;
+        for (; !isDone && frames < 1000; ++frames) RunFrames();
+        grenade->Destroy();
+        RunFrames();
+        return static_cast<float>(frames) / rate;
+    };
+    for (const float reach : {10.0F, 20.0F}) {
+        const float smooth = flight(reach, 240);
+        for (const float rate : {30.0F, 45.0F, 60.0F}) {
+            EXPECT_NEAR(flight(reach, rate), smooth, 1.5F / rate) << reach << " m at " << rate << " frames a second";
+        }
+    }
 }
 
 TEST_F(PropsTest, ARampKeepsWhatIsAuthoredAndOtherwiseItsDefaults) {
