@@ -185,7 +185,9 @@ Object* EnemyAIController::FindVisibleBody() const {
 Routine EnemyAIController::DetectCoroutine() {
     while (true) {
         co_await Seconds(checkInterval);
-        if (_state != AIState::Stable) co_return;
+        // Under the alarm there is nothing left to find out, even for one who is still on his way to where he appears
+        // and so has not yet set out for his cover.
+        if (_state != AIState::Stable || alarm->Get()) co_return;
         const PlayerController* player = PlayerController::Instance();
         if (player && enemyViewController->CheckVisibility(player->HeadPosition())) {
             co_await SetWarningState();

@@ -175,6 +175,28 @@ TEST_F(EnemyTest, WaitsForHisStepThenWalksToABodyAndRaisesTheAlarm) {
     EXPECT_FALSE(audio::SoundManager::GetSound("tension")) << "it would go on in the menu";
 }
 
+// One who climbs up to his perch as the alarm sounds, and so stands still for a moment, does not then look about him
+// as though nothing had happened: no gauge and no tension over a man who is already fighting.
+TEST_F(EnemyTest, OneWhoClimbsToHisPerchUnderTheAlarmGoesStraightToTheFight) {
+    Install<audio::SoundManager>(Shared<BoolVariable>("isMusicOn"), Shared<BoolVariable>("isSoundOn"));
+    Asset<save::SaveLoadManager>().Init();
+    Use<Scenes>().Load("GameScene");
+    player::PlayerController::Instance()->GetObject().SetPose({0, 0, 0}, NoRotation);
+    alarm.Set(true);
+    Object* spawner = Place("enemies/spawner", {0, 0, 3}, R"({ "facing": [0, 180, 0] })");
+    spawner->Get<EnemySpawner>()->Spawn();
+    auto& ai = *spawner->Find("SpawnPoint")->Child(0)->Get<EnemyAIController>();
+    ai.Hold();
+    std::vector<AIState> states;
+    ai.OnStateChange.Listen(&ai, [&states](AIState state) { states.push_back(state); });
+    RunSeconds(1.1F);
+    ai.Release();
+    RunSeconds(3);
+    EXPECT_EQ(ai.State(), AIState::Shooting);
+    EXPECT_THAT(states, ElementsAre(AIState::MoveToCover, AIState::Shooting));
+    EXPECT_FALSE(audio::SoundManager::GetSound("tension"));
+}
+
 TEST_F(EnemyTest, TheTensionLastsWhileAnyGaugeFills) {
     Install<audio::SoundManager>(Shared<BoolVariable>("isMusicOn"), Shared<BoolVariable>("isSoundOn"));
     const auto tense = [] {
