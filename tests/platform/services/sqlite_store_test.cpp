@@ -126,6 +126,53 @@ private:
     std::atomic<bool> _hasChanged = false;
 };
 
+/// A disk of `capacity` bytes that holds only the files of `folder`: a write that would grow them beyond it fails as
+/// on a full disk.
+class SmallDisk final : public DefaultFileSystem<SmallDisk> {
+public:
+    SmallDisk(std::filesystem::path folder, std::uintmax_t capacity)
+        : DefaultFileSystem("small-disk", &Open), _folder(std::move(folder)), _capacity(capacity) {}
+
+private:
+    static int Open(sqlite3_vfs* /*shim*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        SmallDisk& disk = *Current();
+        const int code = disk._real->xOpen(disk._real, name, file, flags, outFlags);
+        if (code != SQLITE_OK || !file->pMethods) return code;
+        const std::scoped_lock lock(disk._mutex);
+        auto [methods, isNew] = disk._methods.try_emplace(file->pMethods, *file->pMethods);
+        if (isNew) methods->second.xWrite = &Write;
+        disk._originals[&methods->second] = file->pMethods;
+        file->pMethods = &methods->second;
+        return code;
+    }
+    static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        SmallDisk& disk = *Current();
+        const sqlite3_io_methods* original = nullptr;
+        {
+            const std::scoped_lock lock(disk._mutex);
+            original = disk._originals.at(file->pMethods);
+        }
+        sqlite3_int64 size = 0;
+        original->xFileSize(file, &size);
+        const sqlite3_int64 growth = offset + amount - size;
+        if (growth > 0 && disk.Used() + growth > disk._capacity) return SQLITE_FULL;
+        return original->xWrite(file, data, amount, offset);
+    }
+    std::uintmax_t Used() const {
+        std::uintmax_t used = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            if (entry.is_regular_file()) used += entry.file_size();
+        }
+        return used;
+    }
+
+    std::filesystem::path _folder;
+    std::uintmax_t _capacity;
+    std::mutex _mutex;
+    std::map<const sqlite3_io_methods*, sqlite3_io_methods> _methods;
+    std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> _originals;
+};
+
 class SqliteStoreTest : public testing::Test {
 protected:
     static void FlushAndEndFrame(SqliteStore& store) {
@@ -207,6 +254,34 @@ TEST_F(SqliteStoreTest, AFullDiskKeepsTheLastSaveIsReportedOnceAndIsTriedAgain) 
     EXPECT_EQ(SqliteStore(file).GetInt("money"), 1);
     FlushAndEndFrame(store);
     EXPECT_EQ(SqliteStore(file).GetInt("money"), 2);
+}
+
+// The log holds every change since it was last folded, and pages that the file does not have yet, so folding it needs
+// room on the disk as well. A log left to fill a disk that has room enough for the save could never be folded again,
+// and nothing more of the session was saved.
+TEST_F(SqliteStoreTest, ALongSessionOnANearlyFullDiskIsSavedToItsEnd) {
+    {
+        SqliteStore store(file);
+        store.SetInt("round", 0);
+        FlushAndEndFrame(store);
+    }
+    int round = 1;
+    {
+        // Room for much more than the save, and for less than the log once held.
+        const SmallDisk disk(folder.Path(), 3 << 20);
+        SqliteStore store(file);
+        for (; round <= 400; ++round) {
+            // Longer than a page, so that the file grows when the log is folded into it.
+            store.SetString("record", std::string(6000, static_cast<char>('a' + round % 26)));
+            store.SetInt("round", round);
+            FlushAndEndFrame(store);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        store.Run(Phase::Shutdown);
+    }
+    const SqliteStore saved(file);
+    EXPECT_EQ(saved.GetInt("round"), round - 1);
+    EXPECT_TRUE(saved.GetString("record") == std::string(6000, static_cast<char>('a' + (round - 1) % 26)));
 }
 
 TEST_F(SqliteStoreTest, AFileRemovedOrReplacedWhileInUseIsWrittenAgainWhole) {
@@ -309,8 +384,11 @@ TEST_F(SqliteStoreTest, ACommitLeavesTheWaitForTheDiskToAnotherThread) {
     while (round < 3000) commit();
     EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), 17 << 20);
 
-    // Going to the background waits for the disk.
+    // Going to the background waits for the disk. Once the log is folded, one commit is too small to be folded
+    // elsewhere.
+    store.Sync();
     counter.Forget();
+    commit();
     store.Sync();
     EXPECT_GT(counter.Syncs(file, true), 0);
     EXPECT_EQ(SqliteStore(file).GetInt("round"), round - 1);

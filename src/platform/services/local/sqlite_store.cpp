@@ -14,11 +14,14 @@ namespace {
 
 /// How long a write waits for someone who is looking into the file with another program.
 constexpr int BusyTimeoutMilliseconds = 100;
-/// The size of the log, in pages, from which it is folded into the file.
-constexpr int FoldPages = 1000;
+/// The size of the log, in pages, from which it is folded into the file. Small, since the log takes room on the disk
+/// for every change since it was last folded, and once it has filled a disk that still had room for the save, the
+/// fold finds none for the pages that the file lacks: nothing more would be saved. A folded log is written again from
+/// its start, in the room that it already has.
+constexpr int FoldPages = 100;
 /// From this size a commit folds the log itself, waiting for the disk, so that commits that come quicker than folds
 /// cannot make it grow for ever.
-constexpr int LargestLogPages = 4 * FoldPages;
+constexpr int LargestLogPages = 4000;
 
 struct SqliteError : std::runtime_error {
     SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
