@@ -26,11 +26,11 @@ using testing::internal::GetCapturedStderr;
 /// `Current` is the one in use, for `open` to find.
 template <class Derived>
 class DefaultFileSystem {
-public:
+    friend Derived;
+
     DefaultFileSystem(const DefaultFileSystem&) = delete;
     DefaultFileSystem& operator=(const DefaultFileSystem&) = delete;
 
-protected:
     DefaultFileSystem(const char* name, int (*open)(sqlite3_vfs*, const char*, sqlite3_file*, int, int*))
         : _real(sqlite3_vfs_find(nullptr)), _shim(*_real) {
         Current() = static_cast<Derived*>(this);
@@ -49,8 +49,6 @@ protected:
     }
 
     sqlite3_vfs* _real;
-
-private:
     sqlite3_vfs _shim;
 };
 
