@@ -1,6 +1,5 @@
 #include "platform/services/localization.h"
 #include "platform/ui/button.h"
-#include "shell/audio/sound_manager.h"
 #include "shell/ui/line_info_manager.h"
 
 namespace game::ui {
@@ -12,10 +11,8 @@ public:
 
 private:
     void OnCreate() override {
-        itemButton->onClick.Listen(this, [] {
-            audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_error"));
-            LineInfoManager::Show(Translate(TEXT_KEY("coming_soon")));
-        });
+        // The toast sounds the refusal.
+        itemButton->onClick.Listen(this, [] { LineInfoManager::Show(Translate(TEXT_KEY("coming_soon"))); });
     }
 
     Ref<Button> itemButton;

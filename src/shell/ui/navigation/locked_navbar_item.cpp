@@ -2,7 +2,6 @@
 
 #include "platform/services/localization.h"
 #include "platform/ui/text.h"
-#include "shell/audio/sound_manager.h"
 #include "shell/ui/line_info_manager.h"
 #include "shell/ui/navigation/nav_bar_item.h"
 
@@ -37,8 +36,8 @@ void LockedNavbarItem::FillText() {
 void LockedNavbarItem::OnClick() {
     if (!_isLocked) return;
     const std::string_view key = _remainingLevel > 1 ? TEXT_KEY("missions_to_unlock") : TEXT_KEY("mission_to_unlock");
+    // The toast sounds the refusal.
     LineInfoManager::Show(FormatText("{0} {1}", _remainingLevel, Translate(key)));
-    audio::SoundManager::PlaySoundEffect(SOUND_KEY("ui_error"));
 }
 
 }  // namespace game::ui
