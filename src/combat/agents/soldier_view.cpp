@@ -42,13 +42,14 @@ void SoldierItem::ShiftFreeHands(Vec3 shift) {
         if (limb->release <= 0) continue;
         const Vec3 posed = limb->freePoint;
         limb->freePoint += limb->GetObject().Parent()->InverseTransformDirection(shift);
-        limb->Solve();
+        limb->Solve(0);
         limb->freePoint = posed;
     }
 }
 
 void SoldierView::Describe(Fields& fields) {
     fields.Shared("soldierSystem", soldierSystem);
+    fields.Add("plantsFeet", plantsFeet);
 }
 
 void SoldierView::Init() {
@@ -62,6 +63,9 @@ void SoldierView::Show(const std::string& key) {
     _currentSoldier = Instantiate<SoldierItem>(soldierSystem->GetModel(key).templatePath, &GetObject());
     _currentSoldier->GetObject().SetLayer(GetObject().Layer(), true);
     _currentSoldier->SetSoldierKey(key);
+    if (!plantsFeet) {
+        for (TwoBoneReach* limb : _currentSoldier->GetAllInChildren<TwoBoneReach>()) limb->plant = false;
+    }
 }
 
 }  // namespace game::agents

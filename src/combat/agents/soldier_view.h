@@ -50,6 +50,8 @@ public:
 
 private:
     SoldierSystem* soldierSystem = nullptr;
+    /// Off where the ground turns with him, as on a preview's turntable: his feet then go with it.
+    bool plantsFeet = true;
     Ref<SoldierItem> _currentSoldier;
 };
 

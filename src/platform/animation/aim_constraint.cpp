@@ -13,7 +13,7 @@ void AimConstraint::Describe(Fields& fields) {
     fields.Add("maxAngle", maxAngle);
 }
 
-void AimConstraint::Solve() {
+void AimConstraint::Solve(float /*seconds*/) {
     if (weight <= 0 || !target || !origin) return;
     const Vec3 line = Normalized(target->Position() - origin->Position());
     if (line == Vec3(0)) return;

@@ -11,7 +11,7 @@ namespace platform {
 class AimConstraint final : public PoseConstraint {
 public:
     void Describe(Fields& fields) override;
-    void Solve() override;
+    void Solve(float seconds) override;
 
     Ref<Object> target;
     /// 0 leaves the pose alone.

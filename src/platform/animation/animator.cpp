@@ -123,7 +123,7 @@ void Animator::Advance(float seconds) {
         if (Owner* holder = holders[i]) graph->channels[i].property->set(*holder, pose[i]);
     }
     for (PoseConstraint* constraint : _constraints) {
-        if (constraint && constraint->IsActiveAndEnabled()) constraint->Solve();
+        if (constraint && constraint->IsActiveAndEnabled()) constraint->Solve(seconds);
     }
     for (const std::string_view event : events) OnEvent.Raise(event);
 }

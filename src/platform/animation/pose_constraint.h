@@ -8,7 +8,8 @@ namespace platform {
 /// hierarchy order: one that bends the body belongs above those that place its limbs.
 class PoseConstraint : public Component {
 public:
-    virtual void Solve() = 0;
+    /// `seconds` have passed since the last pose; none when the same one is corrected again.
+    virtual void Solve(float seconds) = 0;
 };
 
 }  // namespace platform

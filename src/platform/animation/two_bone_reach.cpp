@@ -1,6 +1,7 @@
 #include "platform/animation/two_bone_reach.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -10,6 +11,24 @@ namespace {
 
 /// Keeps the limb from folding or stretching completely, where its plane is undefined.
 constexpr float Slack = 0.001F;
+/// In the figure's metres. A foot whose target is below this is on the ground, and one that is planted stays so until
+/// its target has risen above this and the next.
+constexpr float Sole = 0.105F;
+constexpr float Rise = 0.03F;
+/// Nearer than this to where the clips want it, a foot that they lift goes with them.
+constexpr float Near = 0.01F;
+/// How far the clips may take a planted foot's place from where it stands before it steps there; and, once they hold
+/// that place still, how far it may stand from it.
+constexpr float StepAfter = 0.08F;
+constexpr float Settled = 0.02F;
+/// Moved less than this in a frame, the clips' place for a foot is still.
+constexpr float Still = 0.001F;
+/// Farther than this, the figure has been put somewhere else, and the foot goes with it.
+constexpr float Moved = 1.5F;
+constexpr float StepSeconds = 0.2F;
+constexpr float StepLift = 0.07F;
+/// How much of its reach a leg may stretch to keep a foot planted.
+constexpr float Stretch = 0.97F;
 
 /// The angle of a triangle between its sides a and b, in radians.
 float AngleBetweenSides(float a, float b, float opposite) {
@@ -25,6 +44,12 @@ void TwoBoneReach::Describe(Fields& fields) {
     fields.Add("bend", bend);
     fields.Add("freePoint", freePoint);
     fields.Add("matchRotation", matchRotation);
+    fields.Add("plant", plant);
+}
+
+void TwoBoneReach::OnEnable() {
+    _planted.reset();
+    _step.reset();
 }
 
 void TwoBoneReach::Check() const {
@@ -33,14 +58,49 @@ void TwoBoneReach::Check() const {
     }
 }
 
-void TwoBoneReach::Solve() {
+Vec3 TwoBoneReach::Plant(Vec3 wanted, float seconds) {
+    const float scale = target->Parent() ? std::max(target->Parent()->WorldScale().x, 1e-3F) : 1;
+    const bool isStill = Distance(wanted, std::exchange(_lastWanted, wanted)) < Still * scale;
+    const bool isDown = target->LocalPosition().y < Sole + (_planted ? Rise : 0);
+    if (_step) {
+        _step->age += seconds;
+        if (_step->age < StepSeconds) {
+            const float done = _step->age / StepSeconds;
+            return wanted + _step->offset * (1 - glm::smoothstep(0.0F, 1.0F, done)) +
+                   WorldUp * (StepLift * scale * std::sin(Pi * done));
+        }
+        _step.reset();
+    }
+    if (!_planted || Distance(*_planted, wanted) > Moved * scale) {
+        _planted = isDown ? std::optional(wanted) : std::nullopt;
+        return wanted;
+    }
+    const Vec3 held{_planted->x, wanted.y, _planted->z};
+    const float reach =
+        (Length(end->Parent()->LocalPosition()) + Length(end->LocalPosition())) * GetObject().WorldScale().x * Stretch;
+    const float stray = Length(ProjectOnPlane(wanted - held, WorldUp));
+    if (!isDown && stray < Near * scale) {
+        _planted.reset();
+        return wanted;
+    }
+    // Lifted by the clips away from where it stands, it catches up with them in the air; left too far behind, it steps.
+    if (!isDown || stray > (isStill ? Settled : StepAfter) * scale || Distance(held, GetObject().Position()) > reach) {
+        _step = Step{held - wanted, seconds};
+        _planted.reset();
+        return Plant(wanted, 0);
+    }
+    return held;
+}
+
+void TwoBoneReach::Solve(float seconds) {
     if (!end || !target) return;
     Object& upper = GetObject();
     Object& lower = *end->Parent();
     const float upperLength = Length(lower.LocalPosition());
     const float lowerLength = Length(end->LocalPosition());
 
-    const Vec3 goal = Lerp(upper.Parent()->InverseTransformPoint(target->Position()), freePoint, release);
+    const Vec3 aim = plant ? Plant(target->Position(), seconds) : target->Position();
+    const Vec3 goal = Lerp(upper.Parent()->InverseTransformPoint(aim), freePoint, release);
     const Vec3 line = goal - upper.LocalPosition();
     const Vec3 along = Normalized(line);
     const Vec3 aside = Normalized(ProjectOnPlane(bend, along));

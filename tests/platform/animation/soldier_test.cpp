@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/animation/aim_constraint.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
@@ -18,19 +20,21 @@ protected:
         animator->SetFloat("cover_height", isHigh);
         animator->SetFloat("cover_direction", isRight);
         animator->SetFloat("speed", 1);
-        RunHolding(0.8F);
+        RunHolding(0.8F, false);
         animator->SetFloat("speed", 0);
         RunHolding(0.8F);
     }
-    /// Runs frames, in each of which the hands must be on the weapon and the feet where the clip puts them.
-    void RunHolding(float seconds) {
+    /// Runs frames, in each of which the hands must be on the weapon; at the end, once the pose is still, the feet
+    /// must be where the clip puts them too. (On the way a planted foot keeps its place on the ground, and then steps.)
+    void RunHolding(float seconds, bool isSettling = true) {
         float slip = 0;
         for (float time = 0; time < seconds; time += FrameSeconds) {
             RunFrames();
-            for (const std::string side : {"_l", "_r"}) {
-                slip = std::max({slip, Distance(At("hand" + side), At("grip" + side)),
-                                 Distance(At("rigbone_foot" + side), At("step" + side))});
-            }
+            for (const std::string side : {"_l", "_r"})
+                slip = std::max(slip, Distance(At("hand" + side), At("grip" + side)));
+        }
+        for (const std::string side : {"_l", "_r"}) {
+            if (isSettling) slip = std::max(slip, Distance(At("rigbone_foot" + side), At("step" + side)));
         }
         EXPECT_LT(slip, 0.05F) << animator->StateName();
     }
@@ -107,6 +111,74 @@ TEST_F(SoldierTest, KeepsAFootThatDoesNotLiftInPlaceBetweenCoverAndAim) {
             EXPECT_THAT(SlideOfPlantedFeet(world, *enemy, 48), testing::Each(testing::Lt(0.01F)))
                 << "in the open, flame " << flame << ", aiming " << isAiming;
         }
+    }
+}
+
+/// The most that a foot slides over the ground in one stay on it, through `frames` frames in each of which `move` first
+/// moves the figure.
+float LargestSlideOnTheGround(World& world, Object& body, int frames, const std::function<void(Object&)>& move) {
+    constexpr float Sole = 0.105F;
+    const auto at = [&](int side) { return body.Find(side == 0 ? "rigbone_foot_l" : "rigbone_foot_r")->Position(); };
+    std::array<Vec3, 2> last{at(0), at(1)};
+    std::array<float, 2> slid{};
+    float largest = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        move(body);
+        world.Frame(1.0F / 60);
+        for (int side = 0; side < 2; ++side) {
+            const Vec3 foot = at(side);
+            const bool isDown = foot.y - body.Position().y < Sole && last[side].y - body.Position().y < Sole;
+            slid[side] = isDown ? slid[side] + Length(ProjectOnPlane(foot - last[side], WorldUp)) : 0;
+            largest = std::max(largest, slid[side]);
+            last[side] = foot;
+        }
+    }
+    return largest;
+}
+
+/// Whatever the root and the pose do above it, a foot on the ground keeps its place there, and steps when it has to:
+/// as the man is turned to face his cover on arriving, turns on the spot, runs round a corner, sets off from a cover,
+/// or comes to it and stops while his run fades into the cover's pose.
+TEST_F(SoldierTest, KeepsAFootOnTheGroundInPlaceAsTheRootTurnsAndGoes) {
+    constexpr float Run = 5.5F / 60;
+    const auto turn = [](float degrees) {
+        return [degrees](Object& man) { man.SetLocalEulerAngles(man.LocalEulerAngles() + Vec3(0, degrees, 0)); };
+    };
+    const auto run = [](Object& man) { man.SetPosition(man.Position() + man.Forward() * Run); };
+    struct Case {
+        const char* what;
+        bool isHigh;
+        /// Frames run out of the cover, the root going on, before those watched.
+        int runUp;
+        /// `speed` while they are watched.
+        float speed;
+        int frames;
+        std::function<void(Object&)> move;
+    };
+    int frame = 0;
+    const Case cases[] = {
+        {"turned to his cover at once", true, 0, 0, 60, [&](Object& man) { turn(frame++ == 0 ? 15.0F : 0)(man); }},
+        {"turning on the spot", false, 0, 0, 60, turn(2)},
+        {"running round a corner", true, 60, 1, 30,
+         [&](Object& man) {
+             run(man);
+             man.SetForward(Lerp(man.Forward(), WorldRight, 0.13F));
+         }},
+        {"setting off from a cover", true, 0, 1, 40, run},
+        {"stopping at a high cover", true, 57, 0, 40, [](Object&) {}},
+        {"stopping at a low cover", false, 62, 0, 40, [](Object&) {}},
+    };
+    for (const Case& each : cases) {
+        body->SetLocalEulerAngles({0, 0, 0});
+        TakeCover(each.isHigh, true);
+        animator->SetFloat("speed", 1);
+        LargestSlideOnTheGround(world, *body, each.runUp, run);
+        animator->SetFloat("speed", each.speed);
+        frame = 0;
+        EXPECT_LT(LargestSlideOnTheGround(world, *body, each.frames, each.move), 0.015F) << each.what;
+        animator->SetFloat("speed", 0);
+        body->SetPosition({0, 0, 0});
+        RunHolding(1);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "combat/agents/soldier_system.h"
+#include "combat/agents/soldier_view.h"
 #include "combat/weapons/weapon_system.h"
 #include "roster/previews/model_view_rotator.h"
 #include "roster/previews/render_source_provider.h"
@@ -47,6 +49,28 @@ TEST_F(PreviewPoolTest, AViewShowsNothingWhileEverySourceIsBusy) {
     first.Hide();
     late.ShowRifle("magpie");
     EXPECT_NE(late.CurrentRenderObject(), nullptr);
+}
+
+TEST_F(PreviewPoolTest, AnAgentOnATurntableTurnsWithItFeetAndAll) {
+    Asset<agents::SoldierSystem>().LoadData();
+    Object& source = *Instantiate("previews/agent_source");
+    source.SetActive(true);
+    auto& view = *source.Find("View")->Get<agents::SoldierView>();
+    view.Show("ranger");
+    RunSeconds(1);
+    auto& turntable = *source.Find("Turntable")->Get<ModelViewRotator>();
+    turntable.Hold();
+    float slip = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        turntable.Drag({40, 0});
+        RunFrames();
+        for (const std::string side : {"_l", "_r"}) {
+            const Object& body = view.CurrentSoldier()->GetObject();
+            slip = std::max(
+                slip, Distance(body.Find("rigbone_foot" + side)->Position(), body.Find("step" + side)->Position()));
+        }
+    }
+    EXPECT_LT(slip, 0.01F) << "metres between a foot and where the clip puts it on the plinth";
 }
 
 TEST_F(PreviewPoolTest, ADroppedModelRestsForTwoSecondsAndThenEasesBack) {
