@@ -18,6 +18,9 @@ expect_exit 1 play <<<$'preview kit/sheet\ntap Dim'
 expect_error 'hidden'
 expect_exit 1 play <<<$'preview kit/sheet\nspawn services/Consent\ntap PromptDialog.noButton\ntap Tab[1]'
 expect_error 'Tab\[1\] is covered by ConsentDialog'
+# A card's words lie on its plate, and a pill's beside its icon.
+expect_exit 1 play <<<$'preview kit/sheet\nexpect-apart Pill/Label Pill/Icon\nexpect-apart Card/Label Card/Plate'
+expect_error 'line 3: .*Card/Label runs into Card/Plate'
 
 # A page that pops in from nothing takes no touch in its first frame: a tap then would reach the dim behind it.
 menu=$'remote B_NEW_TUTORIAL_ENABLED false\nsave progression_data {"currentMissionIndex":12}\nadvance-to MissionPage.playButton\npause'

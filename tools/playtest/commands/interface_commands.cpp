@@ -147,6 +147,37 @@ PLAYTEST_COMMAND("expect-fits", "") {
     if (const auto found = Overflows(); !found.empty()) Fail("these texts do not fit: {}", fmt::join(found, "; "));
 }
 
+// A text may fit its own box and still run into the picture beside it, as a long translation does.
+PLAYTEST_COMMAND("expect-apart", "TEXT ELEMENT") {
+    const std::string textName = arguments.Word(), otherName = arguments.Word();
+    const std::vector<Object*> texts = FindElements(textName), others = FindElements(otherName);
+    const auto isWithinOther = [&](const Object& object) {
+        for (const Object* step = &object; step; step = step->Parent()) {
+            if (std::ranges::find(others, step) != others.end()) return true;
+        }
+        return false;
+    };
+    Use<Interface>().RebuildLayout();
+    std::vector<Bounds> inks, pictures;
+    for (const auto& [rect, appearance] : Use<Interface>().OnScreen()) {
+        const Object& object = rect->GetObject();
+        if (const Text* text = rect->Get<Text>(); text && std::ranges::find(texts, &object) != texts.end()) {
+            if (!text->GetText().empty() && text->color.a * appearance.tint.a > 0) {
+                inks.push_back(appearance.transform.Around(text->InkBounds()));
+            }
+        } else if (rect->Get<Image>() && appearance.tint.a > 0 && isWithinOther(object)) {
+            pictures.push_back(appearance.transform.Around(rect->LocalBounds()));
+        }
+    }
+    if (inks.empty()) Fail("{} shows no words", textName);
+    if (pictures.empty()) Fail("{} shows no picture", otherName);
+    for (const Bounds& ink : inks) {
+        for (const Bounds& picture : pictures) {
+            if (ink.Overlaps(picture)) Fail("{} runs into {}", textName, otherName);
+        }
+    }
+}
+
 PLAYTEST_PREPARATION("preview", "TEMPLATE") {
     static constexpr int OverThePages = 450;
     driver.SkipBoot();
