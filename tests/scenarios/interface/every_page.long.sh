@@ -272,6 +272,7 @@ tap ChestRoomButton
 look vault 2.5
 $(printf 'tap Chest[%s]\n' 0 1 2)
 look vault_more_keys 2
+expect-apart Content/Label MoreKeysButton/Keys
 set playerKeyAmount 6
 $(printf 'tap Chest[%s]\n' 3 4 5 6 7 8)
 until page BigPrizePanel
