@@ -50,7 +50,7 @@ private:
 
     void ShowCount(int count) {
         missionCompleteInfo->SetActive(count > 0);
-        claimableTaskCountText->SetText(FormatText("{0} :{1}", Translate(TEXT_KEY("mission_completed")), count));
+        claimableTaskCountText->SetText(Translate(TEXT_KEY("mission_completed"), count));
     }
 
     BattlePassSystem* battlePassSystem = nullptr;

@@ -170,13 +170,15 @@ tap MissionTab
 until active ChapterProgressionInfo 1
 END
 
-# The count of missions to claim on the Mission tab takes a language chosen in the settings over it.
+# The count of missions to claim on the Mission tab takes a language chosen in the settings over it, and each
+# language's own way of setting a colon before it.
 edit_saved battle_pass_data '.missionData.availableData |= map(.currentValue = .targetValue | .claimed = false)'
+nbsp=$'\u00a0'
 play <<END
 advance-to BattlePassButton
-expect-text Completed :5
+expect-text Completed: 5
 $(choose_language French)
-expect-text Terminées :5
+expect-text Terminées${nbsp}: 5
 END
 
 # Swept away from the current step, the path offers a button that brings it back, and that then goes.
