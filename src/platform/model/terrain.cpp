@@ -8,6 +8,9 @@ namespace {
 
 constexpr float HeightBlend = 0.4f;
 constexpr float PatchBlend = 0.08f;
+/// How many times longer than deep a run of level cells may be as one face. A longer sliver throws the collision
+/// tests off: a sweep straight down onto it may miss it, and a falling board pass through.
+constexpr float LongestRun = 4;
 
 std::vector<float> GridLines(const TerrainPlan& plan, int axis) {
     std::vector<float> lines{plan.area.min[axis]};
@@ -68,8 +71,10 @@ Hull Terrain::Simplified() const {
             const auto isLevel = [&](std::size_t line) {
                 return hull.points[Corner(line, row)].y == height && hull.points[Corner(line, row + 1)].y == height;
             };
+            const float longest = LongestRun * (_zs[row + 1] - _zs[row]);
             std::size_t end = column;
-            while (isLevel(column) && end + 1 < _xs.size() && isLevel(end + 1)) ++end;
+            while (isLevel(column) && end + 1 < _xs.size() && isLevel(end + 1) && _xs[end + 1] - _xs[column] <= longest)
+                ++end;
             if (end == column) {
                 AddCell(hull, column++, row);
                 continue;

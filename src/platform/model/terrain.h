@@ -40,7 +40,7 @@ public:
 
     const Hull& Triangles() const { return _hull; }
     const std::vector<TerrainPlan::Coat>& Coats() const { return _plan.coats; }
-    /// The same ground with each run of level cells as one face.
+    /// The same ground with each run of level cells as one face, at most four times as long as it is deep.
     Hull Simplified() const;
     /// Exactly on the drawn triangles; beyond the grid, the height of its edge.
     float Height(glm::vec2 point) const;

@@ -228,6 +228,27 @@ TEST_F(PhysicsTest, AThinBoardThatFallsFromHighStaysOnTheGround) {
     }
 }
 
+// A board of a crate shot down from on high comes down almost flat, at 9.5 m/s. The level lanes are long runs of one
+// height, and wherever along them it lands its fall is swept and stopped on the ground.
+TEST_F(PhysicsTest, ABoardThatLandsFlatOnALongLevelStretchStaysOnIt) {
+    Use<Content>().Provide("models/test_lanes", R"({ "color": "#808080", "solid": true, "pieces": [
+      { "terrain": { "area": [-60, -24, 60, 128], "cell": 4 } } ] })");
+    Build(R"({ "components": { "ModelCollider": { "model": "test_lanes" } } })");
+    for (float x = -50; x < 50; x += 1.3F) {
+        for (const float z : {20.9F, 21.6F, 22.3F, 23.0F}) {
+            Object* board = Build(R"({ "components": {
+              "BoxCollider": { "size": [0.8, 0.3, 0.07] }, "RigidBody": { "mass": 0.5 } } })");
+            board->SetPose({x, 0.22F, z}, Euler(101, 6, 13));
+            auto* body = board->Get<RigidBody>();
+            body->SetKinematic(false);
+            body->SetVelocity({-0.56F, -9.5F, -0.57F});
+            RunSeconds(0.5F);
+            EXPECT_GT(board->Position().y, 0.02F) << "at " << x << ", " << z;
+            board->Destroy();
+        }
+    }
+}
+
 // Should a piece still slip through, it must not fall for ever.
 TEST_F(PhysicsTest, APieceWhollyBelowTheGroundComesToRestThere) {
     BuildTerrain();
