@@ -18,9 +18,34 @@ namespace {
 constexpr float TooFast = 22;
 /// Further than the middle of any piece lies above what holds it up.
 constexpr float Resting = 0.5F;
+/// Nearer than this to one of the points a quarter of the way apart across a piece's faces, something touches it.
+constexpr float Touching = 0.03F;
 
 bool IsBone(const RigidBody& body) {
     return body.GetObject().Name().starts_with("rigbone_");
+}
+
+/// Whether anything solid but the piece touches one of a box's faces, as when a block lies across a heap or leans on
+/// another, with nothing under its middle.
+bool IsHeld(const RigidBody& body, const BoxCollider& box, LayerMask holders) {
+    const Object& object = box.GetObject();
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0F, 1.0F}) {
+            for (int u = -2; u <= 2; ++u) {
+                for (int v = -2; v <= 2; ++v) {
+                    Vec3 toFace(0);
+                    toFace[axis] = side;
+                    toFace[(axis + 1) % 3] = static_cast<float>(u) / 2;
+                    toFace[(axis + 2) % 3] = static_cast<float>(v) / 2;
+                    const Vec3 point = object.TransformPoint(box.center + box.size * 0.5F * toFace);
+                    for (const auto& near : Use<Physics>().OverlapSphere(point, Touching, holders, Triggers::Ignore)) {
+                        if (near && near->Body() != &body) return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
 }
 
 /// Where a loose piece went wrong, or nothing.
@@ -38,15 +63,17 @@ std::string Misplaced(const RigidBody& body) {
     const LayerMask holders = LayerMask::Of({"Default", "Prop", "Debris", "Enemy", "Killed", "Ally", "Player"});
     const auto below = Use<Physics>().Raycast(middle, -WorldUp, 20, holders, Triggers::Ignore);
     if (!below) return "over nothing";
-    if (below->distance > Resting) return fmt::format("{:.2f} m over {}", below->distance, below->object->Path());
-    return {};
+    if (below->distance <= Resting) return {};
+    if (const auto* box = dynamic_cast<const BoxCollider*>(collider); box && IsHeld(body, *box, holders)) return {};
+    return fmt::format("{:.2f} m over {}", below->distance, below->object->Path());
 }
 
 }  // namespace
 
 /// Sets off a grenade at every man of the step, every structure and every explosive barrel of the level at once, waits
-/// for the pieces to settle, and reports each loose piece that ended fast, inside scenery or over nothing (through
-/// the ground), with where it is; at last how many of how many. A piece that still moves is only on its way.
+/// for the pieces to settle, and reports each loose piece that ended fast, inside scenery, over nothing (through
+/// the ground) or far over what is under it with nothing touching it, with where it is; at last how many of how many.
+/// A piece that still moves is only on its way.
 PLAYTEST_COMMAND("blasts", "[SECONDS]") {
     const float seconds = arguments.Number(8);
     std::vector<Vec3> aims;
