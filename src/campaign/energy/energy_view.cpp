@@ -16,7 +16,6 @@ namespace {
 
 constexpr float CountSeconds = 1;
 constexpr float CountDelay = 0.25F;
-constexpr float TickSeconds = 1;
 
 }  // namespace
 
@@ -71,8 +70,10 @@ void EnergyView::WriteAmount(int amount) {
 void EnergyView::WriteCountdown() {
     // In whole minutes, as the store's timers are: a refill of an hour or more would otherwise read as the minutes past
     // the hour.
-    infoValue->SetText(ui::TimeSpanFunctions::GetCountdownText(energySystem->RemainingTime));
-    _tick = DelayedCall(this, TickSeconds, [this] { WriteCountdown(); }).RealTime();
+    const TimeSpan remaining = energySystem->RemainingTime;
+    infoValue->SetText(ui::TimeSpanFunctions::GetCountdownText(remaining));
+    _tick =
+        DelayedCall(this, ui::TimeSpanFunctions::SecondsToNextTick(remaining), [this] { WriteCountdown(); }).RealTime();
 }
 
 void EnergyView::OnClick() {

@@ -122,8 +122,9 @@ Routine BattlePassPage::RunExp(int from, int to, int requirement, bool isTop) {
 
 Routine BattlePassPage::CountDown() {
     for (;;) {
-        remainingTimeText->SetText(ui::TimeSpanFunctions::GetTimeText(passSystem->RemainingTime()));
-        co_await Seconds(1);
+        const TimeSpan remaining = passSystem->RemainingTime();
+        remainingTimeText->SetText(ui::TimeSpanFunctions::GetTimeText(remaining));
+        co_await Seconds(ui::TimeSpanFunctions::SecondsToNextTick(remaining));
     }
 }
 

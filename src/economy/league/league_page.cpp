@@ -107,9 +107,10 @@ Routine LeaguePage::Focus() {
 
 Routine LeaguePage::CountDown() {
     for (;;) {
+        const TimeSpan remaining = leagueSystem->RemainingTime();
         leagueEndTimerText->SetText(Translate(TEXT_KEY("time_left")) + " " +
-                                    ui::TimeSpanFunctions::GetTimeText(leagueSystem->RemainingTime()));
-        co_await Seconds(1);
+                                    ui::TimeSpanFunctions::GetTimeText(remaining));
+        co_await Seconds(ui::TimeSpanFunctions::SecondsToNextTick(remaining));
     }
 }
 

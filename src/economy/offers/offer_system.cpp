@@ -161,7 +161,7 @@ OfferSystem::RemainingTime OfferSystem::GetRemainingTime(std::string_view offerK
     const TimeSpan left = offer->expireDate - WallClock::Now();
     if (left.TotalMinutes() < lastChanceThreshold || currentMissionIndex->Get() == config->Find(offerKey)->endIndex)
         return {};
-    return {false, fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds())};
+    return {false, fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()), left};
 }
 
 // A clock that was set back must not keep an offer from its last chance, and from being renewed, for as long.

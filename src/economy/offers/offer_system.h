@@ -28,6 +28,7 @@ public:
         bool isLastChance = true;
         /// "hh:mm:ss", without the days; empty in the last chance.
         std::string text;
+        TimeSpan left;
     };
 
     void Describe(Fields& fields) override;

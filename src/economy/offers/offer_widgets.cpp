@@ -6,6 +6,7 @@
 #include "economy/offers/offer_system.h"
 #include "platform/services/localization.h"
 #include "platform/ui/ui.h"
+#include "shell/ui/time_span_functions.h"
 
 namespace game::offers {
 
@@ -20,12 +21,13 @@ void OfferCountdown::Describe(Fields& fields) {
     fields.Child("offerEndTimeText", offerEndTimeText);
 }
 
-bool OfferCountdown::Draw(std::string_view offerKey) {
-    const auto [isLastChance, text] = offerSystem->GetRemainingTime(offerKey);
+std::optional<TimeSpan> OfferCountdown::Draw(std::string_view offerKey) {
+    const auto [isLastChance, text, left] = offerSystem->GetRemainingTime(offerKey);
     lastChance->SetActive(isLastChance);
     timer->SetActive(!isLastChance);
     offerEndTimeText->SetText(text);
-    return !isLastChance;
+    if (isLastChance) return std::nullopt;
+    return left;
 }
 
 void OfferCountdown::Start(std::string offerKey) {
@@ -34,7 +36,9 @@ void OfferCountdown::Start(std::string offerKey) {
 }
 
 Routine OfferCountdown::ShowRemainingTime(std::string offerKey) {
-    while (Draw(offerKey)) co_await RealSeconds(1);
+    while (const std::optional<TimeSpan> left = Draw(offerKey)) {
+        co_await RealSeconds(ui::TimeSpanFunctions::SecondsToNextTick(*left));
+    }
 }
 
 void OfferBundlePanel::Describe(Fields& fields) {

@@ -14,13 +14,13 @@ namespace game::offers {
 
 class OfferSystem;
 
-/// The time that an offer has left, once a real second, until its last chance. Place "offers/countdown".
+/// The time that an offer has left, as each real second of it goes, until its last chance. Place "offers/countdown".
 class OfferCountdown final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Draws it once. False in the last chance.
-    bool Draw(std::string_view offerKey);
+    /// Draws it once, and returns the time left; nothing in the last chance.
+    std::optional<TimeSpan> Draw(std::string_view offerKey);
     void Start(std::string offerKey);
     void Stop() { StopAllRoutines(); }
 

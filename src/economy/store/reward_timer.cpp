@@ -16,14 +16,16 @@ void RewardTimer::Describe(Fields& fields) {
 }
 
 void RewardTimer::Update() {
-    // Each second, and at once when the time comes: back from the background, the first tap must find it ready.
-    if (_repeater.Set(1) || RewardTime <= WallClock::Now()) UpdateView();
+    // As each second of the countdown comes, and at once when the time comes: back from the background, the first tap
+    // must find it ready.
+    if (Time::PreciseRealNow() >= _nextViewTime || RewardTime <= WallClock::Now()) UpdateView();
 }
 
 void RewardTimer::UpdateView() {
     // A clock that was set back must not lock the item until it has caught up.
     RewardTime = WallClock::AtMostAhead(RewardTime, Interval);
     const TimeSpan remaining = RewardTime - WallClock::Now();
+    _nextViewTime = Time::PreciseRealNow() + ui::TimeSpanFunctions::SecondsToNextTick(remaining);
     remaining > TimeSpan{} ? SetInactive(remaining) : SetActive();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/game.h"
-#include "shell/util/repeater.h"
 
 namespace platform {
 class Text;
@@ -33,7 +32,8 @@ private:
     Ref<Object> countdown, adViewParent;
     Ref<ads::RewardedButton> rewardedButton;
 
-    util::Repeater _repeater;
+    /// Real seconds.
+    double _nextViewTime = 0;
 };
 
 }  // namespace game::store

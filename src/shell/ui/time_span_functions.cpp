@@ -19,4 +19,12 @@ std::string GetCountdownText(TimeSpan remainingTime) {
     return fmt::format("{:02}:{:02}", TruncateToInt(left.TotalMinutes()), left.Seconds());
 }
 
+float SecondsToNextTick(TimeSpan remainingTime) {
+    constexpr std::int64_t MillisecondsPerSecond = 1000;
+    if (remainingTime <= TimeSpan{}) return 1;
+    // The reading truncates, so it drops a millisecond after the remainder reaches a whole second.
+    const std::int64_t intoSecond = remainingTime.milliseconds % MillisecondsPerSecond;
+    return static_cast<float>(intoSecond + 1) / MillisecondsPerSecond;
+}
+
 }  // namespace game::ui::TimeSpanFunctions

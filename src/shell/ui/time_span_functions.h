@@ -10,4 +10,9 @@ std::string GetTimeText(TimeSpan remainingTime);
 /// Whole minutes and seconds, never below zero: "09:55", "119:42".
 std::string GetCountdownText(TimeSpan remainingTime);
 
+/// Seconds until a countdown of `remainingTime` reads its next whole second, at most one. A countdown redrawn after
+/// this long shows every second; one redrawn a second after each drawing slips a little each time, by the frame it
+/// waits for, and now and then skips a second.
+float SecondsToNextTick(TimeSpan remainingTime);
+
 }  // namespace game::ui::TimeSpanFunctions
