@@ -71,3 +71,13 @@ events() { [ ! -f "$data/analytics.jsonl" ] || jq -c "select($1)" "$data/analyti
 
 # expect_events COUNT JQ_CONDITION, as in: expect_events 1 '.event == "checkpoint" and .name == "FirstRV"'
 expect_events() { expect_equal "the number of events with $2" "$(events "$2" | wc -l)" "$1"; }
+
+# expect_every_second UI_LOG PATH_END SECONDS: the "mm:ss" countdown of the object whose path ends so, in an interface
+# log of that many seconds, read each of those seconds and skipped none.
+expect_every_second() {
+    expect_equal "the seconds that the countdown of $2 read, and those it skipped" "$(jq -sc --arg path "$2" '
+        [.[].shown[] | select(.path | endswith($path)) | .text | split(":") | map(tonumber) | .[0] * 60 + .[1]]
+        | reduce .[] as $s ([]; if .[-1] == $s then . else . + [$s] end)
+        | [length >= '"$3"', ([., .[1:]] | transpose | map(select(.[1] != null and .[0] - .[1] != 1)) | length)]' "$1")" \
+        '[true,0]'
+}

@@ -70,7 +70,8 @@ void EnergyView::WriteAmount(int amount) {
 void EnergyView::WriteCountdown() {
     // In whole minutes, as the store's timers are: a refill of an hour or more would otherwise read as the minutes past
     // the hour.
-    const TimeSpan remaining = energySystem->RemainingTime;
+    // Read from the point's time, not from the remainder that the refill keeps, which it takes only once a second.
+    const TimeSpan remaining = energySystem->nextGenerateTime - WallClock::Now();
     infoValue->SetText(ui::TimeSpanFunctions::GetCountdownText(remaining));
     _tick =
         DelayedCall(this, ui::TimeSpanFunctions::SecondsToNextTick(remaining), [this] { WriteCountdown(); }).RealTime();

@@ -205,3 +205,15 @@ advance-to MissionPage.playButton
 wait 1
 expect-text 119:
 END
+
+# Out of energy, the counter reads every second of the wait at 50 frames a second and on uneven frames.
+remote_config "$(limited "$(config 10)")"
+for frames in "1/50 0" "1/45 0.5"; do
+    save energy_data '{"currentEnergy":0,"nextGenerateTime":"2026-01-17T12:10:00"}'
+    play --now 2026-01-17T12:00:00 --seed 3 --frame-seconds "${frames% *}" --frame-jitter "${frames#* }" <<END
+advance-to MissionPage.playButton
+ui-log $scratch/energy_ui.jsonl
+wait 100
+END
+    expect_every_second "$scratch/energy_ui.jsonl" EnergyView/Counter/Label 100
+done

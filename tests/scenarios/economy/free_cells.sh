@@ -121,7 +121,7 @@ $collect
 expect money $((2 * amount))
 END
 
-# A countdown reads every second, at 50 frames a second, whose frames add up to a hair under a second, and with uneven
+# A countdown reads every second at 50 frames a second, whose frames add up to a hair under a second, and on uneven
 # frames, where one drawn again a second after each drawing skipped a second now and then.
 for frames in "1/50 0" "1/45 0.5"; do
     fresh_data
@@ -132,10 +132,5 @@ scroll-to FreeMoney
 ui-log $scratch/cell_ui.jsonl
 wait 100
 END
-    # The seconds read, each once, and then how many of them were not one less than the one before.
-    readings=$(jq -s '[.[].shown[] | select(.path | endswith("FreeMoney/Foot/Countdown/RemainingTimeText"))
-        | .text | split(":") | map(tonumber) | .[0] * 60 + .[1]] | reduce .[] as $s ([]; if .[-1] == $s then . else . + [$s] end)
-        | [length >= 100, ([., .[1:]] | transpose | map(select(.[1] != null and .[0] - .[1] != 1)) | length)]' -c \
-        "$scratch/cell_ui.jsonl")
-    expect_equal "the countdown's readings over 100 s and the seconds it skipped, at $frames" "$readings" '[true,0]'
+    expect_every_second "$scratch/cell_ui.jsonl" FreeMoney/Foot/Countdown/RemainingTimeText 100
 done
