@@ -31,6 +31,9 @@ using ui::PanelManager;
 namespace {
 constexpr float ConfigurationPollSeconds = 1;
 constexpr double ConfigurationWaitSeconds = 10;
+/// Frames of 1/50 s, and of other lengths that a float holds a hair short, add up to a little under the time that they
+/// make, so that the tenth poll would otherwise come just before the end of the wait and an eleventh would follow.
+constexpr double PollTolerance = 1e-6;
 constexpr float TitleSeconds = 3;
 }  // namespace
 
@@ -80,7 +83,8 @@ Routine LoginManager::WaitForConfiguration() {
     const double waitStartTime = Time::PreciseNow();
     do {
         co_await Seconds(ConfigurationPollSeconds);
-    } while (Time::PreciseNow() - waitStartTime < ConfigurationWaitSeconds && !Use<RemoteConfig>().IsReady());
+    } while (Time::PreciseNow() - waitStartTime + PollTolerance < ConfigurationWaitSeconds &&
+             !Use<RemoteConfig>().IsReady());
 }
 
 Routine LoginManager::OpenMenu() {

@@ -17,8 +17,10 @@ END
 expect_events 1 '.event == "play_started"'
 expect_saved data_version . 2
 
+# Also at 50 frames a second, which add up to a hair under a second: the tenth poll counts as the one at ten seconds.
 rm "$data/remote_config.json"
-play --remote-config "$scratch/late.json" <<'END'
+for frame in 1/60 1/50; do
+    play --remote-config "$scratch/late.json" --frame-seconds $frame <<'END'
 wait 9.9
 expect currentNavbarIndex -1
 until page NavigationBarView 1
@@ -27,6 +29,8 @@ wait 2
 remote I_IS_START_LEVEL 11
 until var interstitialStartLevel 11 1
 END
+    rm "$scratch/late.json"
+done
 
 # No malformed text keeps the systems after its reader from their values, and each is named once.
 texts=(ENERGY_SYSTEM CONSUMABLE TASK_SYSTEM CHESTROOM OFFER ENEMY)
