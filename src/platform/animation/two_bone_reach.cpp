@@ -83,13 +83,25 @@ Vec3 TwoBoneReach::Plant(Vec3 wanted, float seconds) {
         _planted.reset();
         return wanted;
     }
-    // Lifted by the clips away from where it stands, it catches up with them in the air; left too far behind, it steps.
-    if (!isDown || stray > (isStill ? Settled : StepAfter) * scale || Distance(held, GetObject().Position()) > reach) {
+    // Lifted by the clips away from where it stands, it catches up with them in the air; left too far behind, it steps,
+    // once the other foot is down again, unless the leg can no longer reach it: a man who turns does not hop.
+    const bool isBehind = stray > (isStill ? Settled : StepAfter) * scale && !IsPartnerStepping();
+    if (!isDown || isBehind || Distance(held, GetObject().Position()) > reach) {
         _step = Step{held - wanted, seconds};
         _planted.reset();
         return Plant(wanted, 0);
     }
     return held;
+}
+
+bool TwoBoneReach::IsPartnerStepping() const {
+    const Object* hips = GetObject().Parent();
+    if (!hips) return false;
+    for (const Object* limb : hips->Children()) {
+        const auto* other = limb->Get<TwoBoneReach>();
+        if (other && other != this && other->plant && other->_step && other->IsActiveAndEnabled()) return true;
+    }
+    return false;
 }
 
 void TwoBoneReach::Solve(float seconds) {

@@ -42,6 +42,8 @@ private:
     void OnEnable() override;
     /// Where the end goes this frame, in the world, the clips wanting it at `wanted`.
     Vec3 Plant(Vec3 wanted, float seconds);
+    /// Whether the other planted leg of the same hips is taking a step.
+    bool IsPartnerStepping() const;
 
     /// Where the foot is held on the ground.
     std::optional<Vec3> _planted;

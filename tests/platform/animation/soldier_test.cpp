@@ -182,6 +182,27 @@ TEST_F(SoldierTest, KeepsAFootOnTheGroundInPlaceAsTheRootTurnsAndGoes) {
     }
 }
 
+// Both feet left behind by a turn at once step one after the other: both off the ground together, he would hop. Slow
+// turns, as when he swings to his aim, leave them behind at the same frame.
+TEST_F(SoldierTest, StepsOneFootAtATimeAsHeTurnsOnTheSpot) {
+    for (const float degrees : {0.2F, -0.15F, 1.0F}) {
+        body->SetLocalEulerAngles({0, 0, 0});
+        TakeCover(true, true);
+        const float left = At("rigbone_foot_l").y + 0.02F, right = At("rigbone_foot_r").y + 0.02F;
+        int lifted = 0, bothLifted = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            body->SetLocalEulerAngles(body->LocalEulerAngles() + Vec3(0, degrees, 0));
+            RunFrames();
+            const bool isLeftUp = At("rigbone_foot_l").y > left, isRightUp = At("rigbone_foot_r").y > right;
+            lifted += isLeftUp || isRightUp;
+            bothLifted += isLeftUp && isRightUp;
+        }
+        EXPECT_GT(lifted, 0) << degrees;
+        EXPECT_EQ(bothLifted, 0) << degrees;
+        RunHolding(1);
+    }
+}
+
 TEST_F(SoldierTest, PointsHisWeaponAtTheTarget) {
     body->SetLocalEulerAngles({0, 90, 0});
     TakeCover(false, true);
