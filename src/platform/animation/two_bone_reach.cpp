@@ -21,8 +21,9 @@ constexpr float Near = 0.01F;
 /// that place still, how far it may stand from it.
 constexpr float StepAfter = 0.08F;
 constexpr float Settled = 0.02F;
-/// Moved less than this in a frame, the clips' place for a foot is still.
-constexpr float Still = 0.001F;
+/// Slower than this, in metres a second, the clips' place for a foot is still: a mark of a frame's way would make a
+/// foot wait longer before it steps at a low frame rate than at a high one.
+constexpr float Still = 0.06F;
 /// Farther than this, the figure has been put somewhere else, and the foot goes with it.
 constexpr float Moved = 1.5F;
 constexpr float StepSeconds = 0.2F;
@@ -60,7 +61,7 @@ void TwoBoneReach::Check() const {
 
 Vec3 TwoBoneReach::Plant(Vec3 wanted, float seconds) {
     const float scale = target->Parent() ? std::max(target->Parent()->WorldScale().x, 1e-3F) : 1;
-    const bool isStill = Distance(wanted, std::exchange(_lastWanted, wanted)) < Still * scale;
+    const bool isStill = Distance(wanted, std::exchange(_lastWanted, wanted)) < Still * scale * seconds;
     const bool isDown = target->LocalPosition().y < Sole + (_planted ? Rise : 0);
     if (_step) {
         _step->age += seconds;

@@ -203,6 +203,33 @@ TEST_F(SoldierTest, StepsOneFootAtATimeAsHeTurnsOnTheSpot) {
     }
 }
 
+// A man edging along as slowly as a fading pose moves his feet steps as often at any frame rate: how far a foot may be
+// left behind before it steps depends on how fast its place goes, not on how far it goes in a frame.
+TEST_F(SoldierTest, StepsAsOftenAtAnyFrameRateAsHeEdgesAlong) {
+    std::vector<int> steps;
+    for (const float rate : {30.0F, 60.0F, 144.0F}) {
+        frameSeconds = FrameSeconds;
+        body->SetPosition({0, 0, 0});
+        TakeCover(true, true);
+        frameSeconds = 1 / rate;
+        const float ground = At("rigbone_foot_l").y + 0.02F;
+        int lifts = 0;
+        bool wasUp = false;
+        for (float time = 0; time < 3; time += frameSeconds) {
+            body->SetPosition(body->Position() + WorldRight * (0.04F * frameSeconds));
+            RunFrames();
+            const bool isUp = At("rigbone_foot_l").y > ground;
+            lifts += isUp && !wasUp;
+            wasUp = isUp;
+        }
+        steps.push_back(lifts);
+    }
+    frameSeconds = FrameSeconds;
+    // A step more or less, as the frames fall.
+    EXPECT_GT(steps[1], 1);
+    EXPECT_THAT(steps, testing::Each(testing::AllOf(testing::Ge(steps[1] - 1), testing::Le(steps[1] + 1))));
+}
+
 TEST_F(SoldierTest, PointsHisWeaponAtTheTarget) {
     body->SetLocalEulerAngles({0, 90, 0});
     TakeCover(false, true);
