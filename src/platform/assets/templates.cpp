@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+
 #include "platform/assets/content.h"
 #include "platform/assets/template_builder.h"
 #include "platform/assets/template_cache.h"
@@ -20,6 +22,29 @@ struct InspectedTemplates final : Module {
         if (phase == Phase::Shutdown) byPath.clear();
     }
     std::map<std::string, std::unique_ptr<Object>, std::less<>> byPath;
+};
+
+/// The menu's 145 or so are done within the second that the first loading page stays at least, also before a first level.
+constexpr int TemplatesAFrame = 3;
+
+struct TemplatesAhead final : Module {
+    void Run(Phase phase) override {
+        if (phase == Phase::Shutdown) waiting.clear();
+        if (phase != Phase::FrameEnd) return;
+        for (int count = 0; count < TemplatesAFrame && !waiting.empty(); ++count) {
+            TryExpanding(waiting.front());
+            waiting.pop_front();
+        }
+    }
+    /// False for one that is missing or wrong, which is left for its first use to report.
+    static bool TryExpanding(const std::string& path) {
+        try {
+            return HasTemplate(path) && TemplateBuilder::Expanded(TemplateFile(path));
+        } catch (const ContentError&) {
+            return false;
+        }
+    }
+    std::deque<std::string> waiting;
 };
 
 Object& Destination(Object* parent) {
@@ -80,6 +105,11 @@ const Object& InspectTemplate(std::string_view path) {
 void ForgetTemplate(std::string_view path) {
     Use<InspectedTemplates>().byPath.erase(std::string(path));
     TemplateBuilder::Forget(TemplateFile(path));
+}
+
+void ExpandAhead(std::vector<std::string> paths) {
+    auto& waiting = Use<TemplatesAhead>().waiting;
+    waiting.insert(waiting.end(), std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
 }
 
 LoadHandle LoadTemplateAsync(std::string_view path) {

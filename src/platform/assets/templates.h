@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/load_handle.h"
 #include "platform/scene/object.h"
@@ -30,6 +31,10 @@ T* Instantiate(std::string_view path, Object* parent = nullptr) {
 /// The template as wired objects that belong to no scene and on which no life-cycle call ever runs: for reading its
 /// authored fields. Kept as long as the world.
 const Object& InspectTemplate(std::string_view path);
+
+/// Reads and expands these templates at the ends of the next frames, three a frame, as their first use would, so that
+/// the first use costs no more than a later one. One that is missing or wrong is left for its first use to report.
+void ExpandAhead(std::vector<std::string> paths);
 
 /// Prepares a template over the next frames; fails when it is missing.
 LoadHandle LoadTemplateAsync(std::string_view path);

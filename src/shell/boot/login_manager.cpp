@@ -5,6 +5,7 @@
 #include "campaign/mission_menu/mission_page.h"
 #include "economy/offers/offer_system.h"
 #include "platform/assets/content.h"
+#include "platform/assets/templates.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/app_state.h"
 #include "platform/services/haptics.h"
@@ -35,6 +36,10 @@ constexpr double ConfigurationWaitSeconds = 10;
 /// make, so that the tenth poll would otherwise come just before the end of the wait and an eleventh would follow.
 constexpr double PollTolerance = 1e-6;
 constexpr float TitleSeconds = 3;
+
+std::string TemplateFolder(const std::string& folder) {
+    return folder.empty() ? "templates" : "templates/" + folder;
+}
 }  // namespace
 
 void LoginManager::Describe(Fields& fields) {
@@ -44,6 +49,7 @@ void LoginManager::Describe(Fields& fields) {
     fields.Shared("musicSystem", musicSystem);
     fields.Add("systems", systems);
     fields.Require("menuSceneRef", menuSceneRef);
+    fields.Add("templatesAhead", templatesAhead);
     fields.Shared("currentMissionIndex", currentMissionIndex);
     fields.Shared("isMusicOn", isMusicOn);
     fields.Shared("isSoundOn", isSoundOn);
@@ -53,9 +59,27 @@ void LoginManager::Describe(Fields& fields) {
 
 void LoginManager::Check() const {
     if (!Use<Content>().Has("scenes/" + menuSceneRef)) throw ContentError("LoginManager: no scene " + menuSceneRef);
+    for (const std::string& folder : templatesAhead) {
+        if (Use<Content>().List(TemplateFolder(folder)).empty())
+            throw ContentError(fmt::format("LoginManager: no templates in {}", TemplateFolder(folder)));
+    }
+}
+
+std::vector<std::string> LoginManager::TemplatesAhead() const {
+    std::vector<std::string> paths;
+    for (const std::string& folder : templatesAhead) {
+        const std::string within = TemplateFolder(folder) + "/";
+        for (const std::string& file : Use<Content>().List(TemplateFolder(folder))) {
+            // Those below are parts that their templates place.
+            if (file.find('/', within.size()) == file.npos) paths.push_back(file.substr(TemplateFolder("").size() + 1));
+        }
+    }
+    return paths;
 }
 
 Routine LoginManager::StartUp() {
+    // The loading page stays for a second at least, and the menu's title three more.
+    ExpandAhead(TemplatesAhead());
     saveLoadManager->Init();
     Use<Haptics>().SetEnabled(isVibrationOn->Get());
     Use<AppState>().OnBackground.Listen(this, &LoginManager::OnBackground);

@@ -35,6 +35,8 @@ private:
     void OnDestroy() override;
     void OnBackground();
 
+    /// The templates directly in the folders of templatesAhead.
+    std::vector<std::string> TemplatesAhead() const;
     Routine StartUp();
     Routine WaitForConfiguration();
     Routine OpenMenu();
@@ -45,6 +47,9 @@ private:
     audio::MusicSystem* musicSystem = nullptr;
     std::vector<System*> systems;
     std::string menuSceneRef;
+    /// Folders of templates, "" for the pages at the top, whose templates are read and expanded behind the first
+    /// loading page, so that a page's first opening costs no more than a later one.
+    std::vector<std::string> templatesAhead;
     IntVariable* currentMissionIndex = nullptr;
     BoolVariable* isMusicOn = nullptr;
     BoolVariable* isSoundOn = nullptr;

@@ -1,5 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/data_asset.h"
+#include "platform/assets/kept_content.h"
+#include "platform/assets/template_builder.h"
 #include "platform/assets/template_cache.h"
+#include "platform/assets/template_expansion.h"
 #include "platform/core/variable.h"
 #include "tests/support/world_test.h"
 
@@ -72,6 +77,23 @@ TEST_F(TemplatesTest, AForgottenTemplateIsReadAnew) {
     ForgetTemplate("test/drum");
     Use<Content>().Provide("templates/test/drum", R"({ "name": "Anew" })");
     EXPECT_EQ(InspectTemplate("test/drum").Name(), "Anew");
+}
+
+TEST_F(TemplatesTest, ATemplateExpandedAheadIsTheOneItsFirstUseFindsAndABrokenOneIsLeftForIt) {
+    Use<Content>().Provide("templates/test/broken", R"({"template": "test/none"})");
+    const auto isExpanded = [] { return detail::ExpandedTemplates().contains("templates/test/drum"); };
+    ExpandAhead({"test/absent", "test/broken", "test/absent", "test/drum"});
+    RunFrames(1);
+    EXPECT_FALSE(isExpanded());
+    RunFrames(1);
+    ASSERT_TRUE(isExpanded());
+
+    const Json* ahead = &TemplateBuilder::Expanded("templates/test/drum").Raw();
+    EXPECT_EQ(*ahead, ExpandTemplate("templates/test/drum"));
+    EXPECT_EQ(Instantiate<TestDrum>("test/drum")->health->Get(), 40);
+    EXPECT_EQ(&TemplateBuilder::Expanded("templates/test/drum").Raw(), ahead);
+    EXPECT_THAT([] { Instantiate("test/broken"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("templates/test/none.json: no such file")));
 }
 
 TEST_F(TemplatesTest, BadContentNamesTheFileThePlaceAndWhatWasExpected) {
