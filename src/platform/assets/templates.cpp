@@ -24,7 +24,8 @@ struct InspectedTemplates final : Module {
     std::map<std::string, std::unique_ptr<Object>, std::less<>> byPath;
 };
 
-/// The menu's 145 or so are done within the second that the first loading page stays at least, also before a first level.
+/// The menu's 145 or so are done within the second that the first loading page stays at least, also before a first
+/// level.
 constexpr int TemplatesAFrame = 3;
 
 struct TemplatesAhead final : Module {
