@@ -64,9 +64,17 @@ void LookAroundController::Update() {
     const Vec2 drag = finger - _lastMousePosition;
     if (Length(drag) < ShortestDrag) return;
 
-    Vec2 rate = Vec2(drag.x, -drag.y) / (Time::Delta() * ReferenceFrameRate);
+    const float frames = Time::Delta() * ReferenceFrameRate;
+    Vec2 rate = Vec2(drag.x, -drag.y) / frames;
+    const Vec2 last = _lastMousePosition;
     _lastMousePosition = isAiming ? ClampInsideBand(finger) : finger;
-    if (_lastMousePosition != finger) rate = LimitEdgeStep(rate);
+    if (_lastMousePosition != finger) {
+        // A finger resting in the band steps the view by its depth once per frame of the reference rate, so only the
+        // part of the drag that moved the clamped point is a speed; the depth counts for each reference frame gone by.
+        const Vec2 moved = _lastMousePosition - last;
+        const Vec2 depth = finger - _lastMousePosition;
+        rate = LimitEdgeStep(Vec2(moved.x, -moved.y) / frames + Vec2(depth.x, -depth.y) * (ReferenceFrames() / frames));
+    }
 
     // The kick goes into the same blend as the drag, whose share grows with the frame: taken per frame of the
     // reference rate, a shot kicks the view as far at any frame rate.

@@ -6,6 +6,7 @@
 #include "combat/consumables/grenade.h"
 #include "combat/consumables/grenade_controller.h"
 #include "combat/enemies/enemy_controller.h"
+#include "combat/player/aim_drag.h"
 #include "combat/player/look_around_controller.h"
 #include "combat/player/player_controller.h"
 #include "combat/player/revive_controller.h"
@@ -15,6 +16,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/geometry.h"
 #include "shell/level_flow/game_manager.h"
 #include "tests/combat/battlefield_test.h"
 
@@ -270,6 +272,33 @@ TEST_F(PlayerTest, AFingerAtTheEdgeTurnsTheViewToItsLimitAndAPauseIgnoresDrags) 
     Use<Pointer>().Move({1400, 900});
     RunSeconds(6);
     EXPECT_NEAR(SignedAngle(WorldForward, View(), WorldUp), 35, 0.5F);
+}
+
+TEST_F(PlayerTest, AFingerRestingInTheEdgeBandTurnsTheViewAsFarInASecondAtAnyFrameRate) {
+    Begin("Rifle");
+    LookAroundController& look = *Player().Get<LookAroundController>();
+    const float bandStart = ScreenSize.x - EdgeBand;
+    // Near the band's inner edge, where the depth is below the cap, and deep in it, where the cap holds.
+    for (const float depth : {5.0F, 15.0F, 150.0F}) {
+        float atSixty = 0;
+        for (const float rate : {60.0F, 30.0F, 45.0F, 144.0F}) {
+            frameSeconds = 1 / rate;
+            Hold(1);
+            ASSERT_EQ(state.Get(), Aim) << depth << " deep at " << rate;
+            Use<Pointer>().Move({bandStart, 900});
+            RunFrames(3);
+            look.cameraPivot->SetLocalRotation(NoRotation);
+            RunFrames();
+            const Vec3 before = ProjectOnPlane(View(), WorldUp);
+            Use<Pointer>().Move({bandStart + depth, 900});
+            RunSeconds(1);
+            const float turned = SignedAngle(before, ProjectOnPlane(View(), WorldUp), WorldUp);
+            if (rate == 60) atSixty = turned;
+            ASSERT_GT(atSixty, 0.5F);
+            EXPECT_NEAR(turned, atSixty, atSixty * 0.01F) << depth << " deep at " << rate << " frames a second";
+            LetGo(1);
+        }
+    }
 }
 
 TEST_F(PlayerTest, HeComesRoundToAViewTurnedBehindTheCoverWithoutSwingingInOneFrame) {
