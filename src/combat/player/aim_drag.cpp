@@ -18,8 +18,12 @@ Vec2 LimitEdgeStep(Vec2 step) {
 
 void TurnWithinLimits(Object& pivot, Vec2 degrees, Vec3 centre, Vec2 limits) {
     const Vec3 angles = pivot.LocalEulerAngles();
-    const Quat wanted = Euler(angles.x + degrees.y, angles.y + degrees.x, 0);
-    pivot.SetLocalRotation(Slerp(pivot.LocalRotation(), wanted, Time::Delta() * AimResponse));
+    // A blend takes the short way round, so a step of more than half a turn, as a quick flick in slowed time asks
+    // for, would turn the view against the finger: such a step is blended as that many shorter ones.
+    const float pieces = std::max(1.0F, std::ceil(std::max(std::abs(degrees.x), std::abs(degrees.y)) / 90));
+    const Vec2 piece = degrees / pieces;
+    const Quat wanted = Euler(angles.x + piece.y, angles.y + piece.x, 0);
+    pivot.SetLocalRotation(Slerp(pivot.LocalRotation(), wanted, Time::Delta() * AimResponse * pieces));
 
     const Vec3 flatCentre{centre.x, 0, centre.z};
     const Vec3 forward = pivot.Forward();

@@ -301,6 +301,27 @@ TEST_F(PlayerTest, AFingerRestingInTheEdgeBandTurnsTheViewAsFarInASecondAtAnyFra
     }
 }
 
+TEST_F(PlayerTest, AFastFlickTurnsTheViewTheWayOfTheFingerAlsoInSlowMotion) {
+    Begin("Rifle");
+    // Slowed time makes a frame's drag count for more: these flicks ask for more than half a turn in one frame.
+    for (const auto [scale, flick] : {std::pair{1.0F, 1000.0F}, {0.2F, 250.0F}, {0.2F, -250.0F}}) {
+        Use<Pointer>().Press({720, 1500});
+        RunFrames(2);
+        Time::SetScale(scale);
+        Player().Get<LookAroundController>()->cameraPivot->SetLocalRotation(NoRotation);
+        RunFrames();
+        const Vec3 before = ProjectOnPlane(View(), WorldUp);
+        Use<Pointer>().Move(Pointer::Position() + Vec2(flick, 0));
+        RunFrames();
+        const float turned = SignedAngle(before, ProjectOnPlane(View(), WorldUp), WorldUp);
+        // The share of the step that the blend takes in this frame, limited to the sideways limit.
+        const float wanted = flick * 0.2F / scale * (scale / 6);
+        EXPECT_NEAR(turned, std::copysign(std::min(std::abs(wanted), 35.0F), flick), 1) << flick << " at " << scale;
+        Time::SetScale(1);
+        LetGo(0.2F);
+    }
+}
+
 TEST_F(PlayerTest, HeComesRoundToAViewTurnedBehindTheCoverWithoutSwingingInOneFrame) {
     Begin("Rifle");
     // He looks to the right behind the cover, then leans out to aim that way.
