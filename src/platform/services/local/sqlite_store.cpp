@@ -181,18 +181,11 @@ void SqliteStore::Fold(const std::stop_token& stop) {
         _isFolding = true;
         const std::optional<Identity> folded = _foldedFile;
         lock.unlock();
-        // A connection of its own, made for each fold, so that it always names the file there now. It makes nothing:
-        // a file that is gone has no log to fold. A fold that fails leaves the log whole, to be folded later.
-        sqlite3* database = nullptr;
-        if (sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-            // Another file put in its place meanwhile would take this one's log for its own and be ruined by it. Once
-            // the file opened is known to be the one written, its log beside it is the right one.
-            folded && IdentityOf(_file) == folded &&
-            // Until it has read the file, a connection does not know that there is a log.
-            sqlite3_exec(database, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK) {
-            sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // A connection of its own, made for each fold, so that it always names the file there now. A fold that fails
+        // leaves the log whole, to be folded later.
+        if (const auto database = OpenAgain(folded)) {
+            sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
-        sqlite3_close(database);
         lock.lock();
         _isFolding = false;
         _foldChanged.notify_all();
@@ -307,15 +300,20 @@ void SqliteStore::Run(Phase phase) {
 // made them, and a run that wrote nothing opened no writer that would take them away again.
 void SqliteStore::LetGoOfLog() const {
     const std::string log = _file.string() + "-wal", index = _file.string() + "-shm";
-    if (!_identity || IdentityOf(_file) != _identity ||
-        (!std::filesystem::exists(log) && !std::filesystem::exists(index)))
-        return;
-    sqlite3* database = nullptr;
-    // Until it has read the file, a connection does not know that there is a log.
-    if (sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_exec(database, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(database);
+    if (std::filesystem::exists(log) || std::filesystem::exists(index)) OpenAgain(_identity);
+}
+
+// It makes nothing: a file that is gone has no log. Another file put in its place would take this one's log for its own
+// and be ruined by it; once the file opened is known to be that of `identity`, its log beside it is the right one.
+std::unique_ptr<sqlite3, SqliteStore::Closer> SqliteStore::OpenAgain(const std::optional<Identity>& identity) const {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(_file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, Closer> database(opened);
+    if (code != SQLITE_OK || !identity || IdentityOf(_file) != identity ||
+        // Until it has read the file, a connection does not know that there is a log.
+        sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return nullptr;
+    return database;
 }
 
 void SqliteStore::Sync() {

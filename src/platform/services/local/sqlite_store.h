@@ -65,6 +65,9 @@ private:
     void Fold(const std::stop_token& stop);
     void WaitForFold();
     void LetGoOfLog() const;
+    /// A connection of its own to the file there now, once it is known to be that of `identity` and its log is read;
+    /// null otherwise.
+    std::unique_ptr<sqlite3, Closer> OpenAgain(const std::optional<Identity>& identity) const;
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, Closer> _database;
