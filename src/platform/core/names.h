@@ -2,7 +2,9 @@
 
 // The names of types and enumerators, taken from the compiler so that content and code cannot drift apart.
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -47,6 +49,15 @@ std::string_view EnumName(E value) {
     const auto names = EnumNames<E>();
     const auto index = static_cast<std::size_t>(value);
     return index < names.size() ? names[index] : std::string_view();
+}
+
+/// The enumerator of that name, if there is one.
+template <class E>
+std::optional<E> EnumNamed(std::string_view name) {
+    const auto names = EnumNames<E>();
+    const auto found = std::ranges::find(names, name);
+    if (name.empty() || found == names.end()) return std::nullopt;
+    return static_cast<E>(found - names.begin());
 }
 
 }  // namespace platform

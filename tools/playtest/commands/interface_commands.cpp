@@ -152,10 +152,7 @@ PLAYTEST_COMMAND("expect-apart", "TEXT ELEMENT") {
     const std::string textName = arguments.Word(), otherName = arguments.Word();
     const std::vector<Object*> texts = FindElements(textName), others = FindElements(otherName);
     const auto isWithinOther = [&](const Object& object) {
-        for (const Object* step = &object; step; step = step->Parent()) {
-            if (std::ranges::find(others, step) != others.end()) return true;
-        }
-        return false;
+        return std::ranges::any_of(others, [&](const Object* other) { return object.IsBelow(other); });
     };
     Use<Interface>().RebuildLayout();
     std::vector<Bounds> inks, pictures;

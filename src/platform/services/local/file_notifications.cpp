@@ -10,13 +10,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-NotificationImportance ImportanceNamed(const std::string& name) {
-    const auto names = EnumNames<NotificationImportance>();
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? NotificationImportance::Default
-                                : static_cast<NotificationImportance>(found - names.begin());
-}
-
 }  // namespace
 
 FileNotifications::FileNotifications(std::filesystem::path file) : _file(std::move(file)) {
@@ -38,7 +31,8 @@ bool FileNotifications::Load() {
         for (const Json& channel : all.at("channels")) {
             _channels.push_back({channel.at("id").get<std::string>(), channel.at("name").get<std::string>(),
                                  channel.at("description").get<std::string>(),
-                                 ImportanceNamed(channel.at("importance").get<std::string>())});
+                                 EnumNamed<NotificationImportance>(channel.at("importance").get<std::string>())
+                                     .value_or(NotificationImportance::Default)});
         }
         for (const Json& notice : all.at("scheduled")) {
             const std::optional<DateTime> fireTime = DateTime::Parse(notice.at("fireTime").get<std::string>());
