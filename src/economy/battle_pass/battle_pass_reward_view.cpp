@@ -3,6 +3,7 @@
 #include "economy/battle_pass/battle_pass_offer_page.h"
 #include "economy/battle_pass/battle_pass_system.h"
 #include "economy/battle_pass/pass_step_item.h"
+#include "platform/services/localization.h"
 #include "platform/ui/ui.h"
 #include "roster/widgets/scroll_view_focus_functions.h"
 #include "shell/ui/currency/object_flow.h"
@@ -95,7 +96,9 @@ void BattlePassRewardView::OnPremiumLockItemClicked() {
 }
 
 void BattlePassRewardView::OnPremiumButtonClicked() {
-    if (battlePassSystem->hasPremiumPass->Get()) return ui::LineInfoManager::Show("You already have premium pass");
+    if (battlePassSystem->hasPremiumPass->Get()) {
+        return ui::LineInfoManager::Show(Translate(TEXT_KEY("premium_pass_owned")));
+    }
     ui::PanelManager::Get<BattlePassOfferPage>()->Show(battlePassSystem->GetSeasonName(), true);
 }
 

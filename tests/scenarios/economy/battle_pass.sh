@@ -259,3 +259,13 @@ expect hasNoAds true
 END
 expect_saved store_save_data .hasNoAds true
 expect_saved battle_pass_data ".unlockedPassSteps[$noads].isPremiumRewardCollected" true
+
+# Once he holds the premium pass, its button tells him so in his own language.
+play --now 2027-01-02T12:00:00 <<END
+language German
+$enter
+tap RewardsTab
+wait 1
+tap PremiumButton
+expect-text Du hast den Premiumpass schon
+END
