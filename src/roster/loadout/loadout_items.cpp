@@ -77,7 +77,8 @@ void LoadoutWeaponItem::Show() {
     itemNameText->SetKey(TypeKeys.at(static_cast<std::size_t>(_suggestionWeapon)));
     weaponIcon->sprite = Sprite::Find(weaponSystem->GetModel(key).iconPath);
     levelInfoText->SetText(std::to_string(owned.level));
-    upgradeInfo->SetActive(owned.cardCount >= weaponSystem->GetTargetCardCount(key));
+    // The cards alone, not the money, light the hint; at the top level there is nothing left to upgrade.
+    upgradeInfo->SetActive(!weaponSystem->IsMaxLevel(key) && owned.cardCount >= weaponSystem->GetTargetCardCount(key));
 }
 
 void LoadoutWeaponItem::OnButtonClicked() {
@@ -105,7 +106,8 @@ void LoadoutSoldierItem::Show() {
     levelInfoText->SetText(std::to_string(owned.level));
     lockObject->Show(!soldierSystem->IsActive(),
                      soldierSystem->agentStartLevelIndex->Get() - soldierSystem->currentLevelIndex->Get());
-    upgradeInfo->SetActive(owned.cardCount >= soldierSystem->GetTargetCardCount(key));
+    upgradeInfo->SetActive(!soldierSystem->IsMaxLevel(key) &&
+                           owned.cardCount >= soldierSystem->GetTargetCardCount(key));
 }
 
 void LoadoutSoldierItem::OnButtonClicked() {

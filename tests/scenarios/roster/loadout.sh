@@ -86,3 +86,19 @@ tap grenade
 advance-to MissionPage.playButton
 expect-text x$(jq .amount <<<"$grenades")
 END
+
+# Cards enough for the next level light the upgrade hint of the weapon and the agent, but not at their top level.
+rifle=$(weapon wren '.upgradeStats | length') ranger=$(agent ranger '.upgradeStats | length')
+for top in 0 1; do
+    new_player 20
+    save weapon_data "{\"availableWeapons\":[{\"key\":\"wren\",\"level\":$((rifle - 1 + top)),\"cardCount\":50},
+        {\"key\":\"heron\"},{\"key\":\"kettle\"}],\"currentRifleKey\":\"wren\"}"
+    save agent_data "{\"availableAgentList\":[{\"key\":\"ranger\",\"level\":$((ranger - 1 + top)),\"cardCount\":50}],
+        \"currentSoldierKey\":\"ranger\"}"
+    shown=$([ "$top" = 1 ] && echo inactive || echo active)
+    play <<END
+$menu
+until $shown LoadoutPanelView/Items/WeaponItem/Level/UpgradeInfo 0
+until $shown LoadoutPanelView/Items/SoldierItem/Level/UpgradeInfo 0
+END
+done
