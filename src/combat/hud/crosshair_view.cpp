@@ -1,5 +1,6 @@
 #include "combat/hud/crosshair_view.h"
 
+#include "combat/player/aim_drag.h"
 #include "combat/weapons/weapon_system.h"
 #include "platform/ui/ui.h"
 
@@ -108,7 +109,9 @@ void CrosshairView::OnTargetReceiveHit() {
 void CrosshairView::Update() {
     const CharacterState state = characterState->Get();
     if ((state == CharacterState::Aim || state == CharacterState::MachineGunFire) && Pointer::IsHeld()) {
-        _spread += Length(Pointer::Delta()) * Time::Delta() * SpreadFromDrag;
+        // The drag is taken per frame of the reference rate, as the view's own turn is: a finger as fast opens the
+        // crosshair as wide at any frame rate.
+        _spread += Length(Pointer::Delta()) / player::ReferenceFrames() * Time::Delta() * SpreadFromDrag;
     }
     _spread = Clamp01(Lerp(_spread, 0, Time::Delta() * TighteningRate));
     _crosshairItem->SetSpread(_spread);
