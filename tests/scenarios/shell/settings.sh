@@ -74,3 +74,20 @@ END
 logged=$(events true)
 play <<<"$open_settings"
 expect_equal "the log after declining" "$(events true)" "$logged"
+
+# So are the cheats' weapons and moves through the campaign.
+fresh_data
+save progression_data '{"currentMissionIndex":3}'
+save store_save_data '{"hasNoAds":true}'
+play <<END
+$open_settings
+$(printf 'tap Signature\n%.0s' {1..10})
+until page DeveloperPage 1
+tap DeveloperPage.unlockWeaponsButton
+tap DeveloperPage.nextChapterButton
+wait 0.5
+kill
+END
+expect_saved progression_data .currentMissionIndex 13
+expect_equal "the weapons unlocked" "$(saved weapon_data '.unlockedWeaponKeys | length')" \
+    "$("$build/playtest" - <<<'get weaponModels' | jq length)"

@@ -87,6 +87,7 @@ void DeveloperPage::UnlockAllWeapons() {
     for (const weapons::WeaponModel& model : *weaponSystem.weaponModels) {
         if (!weaponSystem.unlockedWeaponKeys->Contains(model.key)) weaponSystem.unlockedWeaponKeys->Add(model.key);
     }
+    save::Records::Flush();
     if (auto* page = PanelManager::Find<armory::ArmoryPage>()) page->UpdateState();
 }
 
@@ -120,7 +121,9 @@ void DeveloperPage::UpdateCurrencyView() {
 
 void DeveloperPage::MoveLevelIndex(int missions) {
     const int index = currentLevelIndex->Get() + missions;
-    if (missions > 0 ? index <= LastMissionIndex : index >= 0) currentLevelIndex->Set(index);
+    if (missions > 0 ? index > LastMissionIndex : index < 0) return;
+    currentLevelIndex->Set(index);
+    save::Records::Flush();
 }
 
 void DeveloperPage::EndLevel() {
