@@ -92,6 +92,7 @@ void WeaponUnlockPage::HideButtons() {
     }
 }
 
+// On the real clock: the cheats can play the page over a paused fight.
 Routine WeaponUnlockPage::Present() {
     const int from = stepValue;
     const int to = SaturatingAdd(from, weaponSystem->weaponUnlockFillRate->Get());
@@ -99,12 +100,13 @@ Routine WeaponUnlockPage::Present() {
     _nextTick = static_cast<float>(from + 1);
     ShowPercent(static_cast<float>(from));
 
-    co_await Seconds(PauseBeforeFill);
-    TweenValue(this, static_cast<float>(from), static_cast<float>(to), FillSeconds,
-               [this](float percent) { ShowPercent(percent); });
-    co_await Seconds(FillSeconds + PauseAfterFill);
+    co_await RealSeconds(PauseBeforeFill);
+    TweenValue(this, static_cast<float>(from), static_cast<float>(to), FillSeconds, [this](float percent) {
+        ShowPercent(percent);
+    }).RealTime();
+    co_await RealSeconds(FillSeconds + PauseAfterFill);
     if (to >= FullStep) co_return OfferWeapon();
-    co_await Seconds(continueDelay);
+    co_await RealSeconds(continueDelay);
     Hide();
 }
 
@@ -185,7 +187,7 @@ void WeaponUnlockPage::OfferEquip() {
     HideButtons();
     equipButton->GetObject().SetActive(true);
     Celebrate();
-    DelayedCall(this, ContinueAfterEquipDelay, [this] { continueButton->GetObject().SetActive(true); });
+    DelayedCall(this, ContinueAfterEquipDelay, [this] { continueButton->GetObject().SetActive(true); }).RealTime();
 }
 
 void WeaponUnlockPage::OnEquipButtonClicked() {
