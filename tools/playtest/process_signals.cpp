@@ -59,7 +59,7 @@ void Handle(int signal, void (*handler)(int)) {
 }  // namespace
 
 void HandleProcessSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) Handle(signal, [](int) { isInterrupted = 1; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Handle(signal, [](int) { isInterrupted = 1; });
     if (__has_feature(address_sanitizer)) return;
 
     // A stack of its own, so that an endless recursion is reported too.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <csignal>
 #include <thread>
 
 #include "platform/assets/content.h"
@@ -19,6 +20,19 @@ constexpr int TallestWindow = 1110, ShortestWindow = 370;
 constexpr int MinimisedWaitMilliseconds = 250;
 /// After a stall the game loses time rather than leaping ahead.
 constexpr float LongestFrame = 0.1F;
+
+volatile std::sig_atomic_t isHungUp = 0;
+
+/// SDL turns SIGINT and SIGTERM into a close. A closed terminal sends SIGHUP, whose default would end the game without
+/// its save; it closes the window too, unless the player started the game with it ignored.
+void CloseOnHangUp() {
+    struct sigaction current{};
+    sigaction(SIGHUP, nullptr, &current);
+    if (current.sa_handler != SIG_DFL) return;
+    struct sigaction action{};
+    action.sa_handler = [](int) { isHungUp = 1; };
+    sigaction(SIGHUP, &action, nullptr);
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -54,6 +68,7 @@ void Window::Open(const std::string& title, const std::optional<glm::ivec2>& siz
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     _hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    CloseOnHangUp();
     if (!_hasVideo || !HasDisplay()) {
         throw std::runtime_error("There is no display to open the window on. Start the game from a graphical desktop.");
     }
@@ -103,6 +118,7 @@ float Window::NextFrame() {
     }
     std::this_thread::sleep_until(_nextFrame);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (isHungUp) _isClosed = true;
     SDL_GL_GetDrawableSize(_window, &_surface.x, &_surface.y);
     if (const bool wanted = Use<Pointer>().wantsKeyboard; wanted != static_cast<bool>(SDL_IsTextInputActive())) {
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();

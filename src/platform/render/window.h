@@ -39,7 +39,7 @@ public:
     /// While minimised it sleeps and returns 0, and no frame should be run.
     float NextFrame();
     void SetFrameRate(int framesPerSecond) { _frameRate = framesPerSecond; }
-    /// Whether the player has closed it, or SIGINT or SIGTERM came.
+    /// Whether the player has closed it, or SIGINT, SIGTERM or SIGHUP came.
     bool IsClosed() const { return _isClosed; }
 
     Signal<> onMinimised;

@@ -17,6 +17,22 @@ expect_equal "the second copy's exit code" $second 1
 expect_error "already running"
 expect_equal "the row" "$(saved signal)" 1
 
+# The game itself saves everything as it quits on a signal, also on the SIGHUP of the terminal it was started from.
+for signal in TERM HUP; do
+    fresh_data
+    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/hedgerow" --data "$data" 2>"$scratch/err" &
+    game=$!
+    until grep -qs play_started "$data/analytics.jsonl"; do
+        kill -0 $game 2>/dev/null || fail "the game did not start: $(cat "$scratch/err")"
+        sleep 0.1
+    done
+    kill -$signal $game
+    code=0
+    wait $game || code=$?
+    expect_equal "the exit code after SIG$signal" $code 0
+    expect_equal "the version saved on SIG$signal" "$(saved data_version)" 2
+done
+
 echo "this is no database, and never was one" >"$data/save.db"
 expect_exit 0 play <<<$'noboot\nsave fresh 1'
 expect_error damaged
