@@ -92,7 +92,13 @@ std::optional<Vec3> FindUnseenStart(Vec3 cover, Vec3 playerCover, std::span<cons
             if (!ground) continue;
             place.y = *ground;
             if (Distance(place, playerCover) < playerDistance - Flank) continue;
-            if (std::ranges::any_of(taken, [&](Vec3 other) { return Distance(other, place) < Elbowroom; })) continue;
+            // Measured along the ground: one who stands up on a crate or a rick is still in the way, unless he is a
+            // whole man's height above or below.
+            const auto isNear = [&](Vec3 other) {
+                return Length(ProjectOnPlane(other - place, WorldUp)) < Elbowroom &&
+                       std::abs(other.y - place.y) < StandingHeight;
+            };
+            if (std::ranges::any_of(taken, isNear)) continue;
             if (IsInPlayersSight(place)) continue;
             if (++pathsAsked > MostPathsAsked) return std::nullopt;
             const auto path = Use<Navigation>().FindNearPath(place, cover);

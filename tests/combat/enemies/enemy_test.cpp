@@ -1,4 +1,5 @@
 #include "campaign/levels/level_step.h"
+#include "combat/enemies/arrival.h"
 #include "combat/enemies/detection_effect.h"
 #include "combat/enemies/enemy_config.h"
 #include "combat/enemies/enemy_fire_controller.h"
@@ -195,6 +196,16 @@ TEST_F(EnemyTest, OneWhoClimbsToHisPerchUnderTheAlarmGoesStraightToTheFight) {
     EXPECT_EQ(ai.State(), AIState::Shooting);
     EXPECT_THAT(states, ElementsAre(AIState::MoveToCover, AIState::Shooting));
     EXPECT_FALSE(audio::SoundManager::GetSound("tension"));
+}
+
+// Two men who come in from out of sight set out at least an arm's length apart, even when one of them stands up on
+// something: else they run in as one body.
+TEST_F(EnemyTest, MenWhoComeInUnseenSetOutApartThoughOneStandsHigher) {
+    Build(
+        R"({ "position": [0, 0, 23.15], "components": { "BoxCollider": { "center": [0, 0.5, 0], "size": [2, 1, 0.8] } } })");
+    const std::array<Vec3, 1> onTheCrate = {Vec3(0, 1, 23.1)};
+    const Vec3 start = FindUnseenStart({0, 0, 20}, {0, 0, 0}, onTheCrate).value_or(onTheCrate[0]);
+    EXPECT_GE(Length(ProjectOnPlane(start - onTheCrate[0], WorldUp)), 1.1F) << "from " << start.x << " " << start.z;
 }
 
 TEST_F(EnemyTest, TheTensionLastsWhileAnyGaugeFills) {
