@@ -16,6 +16,8 @@ constexpr float EdgeMargin = 1.06F;
 /// Heights of his boots, knees, belt, chest and helmet; the chest also a shoulder's width to either side.
 constexpr std::array<float, 5> BodyHeights = {0.1F, 0.5F, 0.95F, 1.35F, 1.8F};
 constexpr float ShoulderHalfWidth = 0.35F;
+/// As the walkable ground keeps him from walls.
+constexpr float BodyRadius = 0.2F;
 /// What may stand between the eye and a point yet not hide it: the point's own surroundings.
 constexpr float Slack = 0.05F;
 
@@ -52,6 +54,19 @@ bool IsPointSeen(const Object& eye, float halfHeight, Vec3 point) {
     const float distance = Length(way);
     return !Use<Physics>().Raycast(eye.Position(), way, distance - Slack, LayerMask::Of({"Default", "Prop"}),
                                    Triggers::Ignore);
+}
+
+/// Whether a man standing there would be inside a wall or a crate, which the cast for the ground does not see when it
+/// starts inside or on top of it.
+bool IsInsideScenery(Vec3 feet) {
+    for (const float part : {BodyHeights[1], BodyHeights[3]}) {
+        if (!Use<Physics>()
+                 .OverlapSphere(feet + WorldUp * part, BodyRadius, LayerMask::Of({"Default", "Prop"}), Triggers::Ignore)
+                 .empty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 float PathLength(Vec3 from, const NavMesh::Path& path) {
@@ -91,6 +106,7 @@ std::optional<Vec3> FindUnseenStart(Vec3 cover, Vec3 playerCover, std::span<cons
             const std::optional<float> ground = Navigation::GroundHeight(place, GroundReach);
             if (!ground) continue;
             place.y = *ground;
+            if (IsInsideScenery(place)) continue;
             if (Distance(place, playerCover) < playerDistance - Flank) continue;
             // Measured along the ground: one who stands up on a crate or a rick is still in the way, unless he is a
             // whole man's height above or below.

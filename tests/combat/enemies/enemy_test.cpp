@@ -208,6 +208,14 @@ TEST_F(EnemyTest, MenWhoComeInUnseenSetOutApartThoughOneStandsHigher) {
     EXPECT_GE(Length(ProjectOnPlane(start - onTheCrate[0], WorldUp)), 1.1F) << "from " << start.x << " " << start.z;
 }
 
+// Nor does one set out from inside a wall, whose top the cast for the ground starts from.
+TEST_F(EnemyTest, MenWhoComeInUnseenSetOutFromNoWall) {
+    Build(
+        R"({ "position": [0, 0, 22.5], "components": { "BoxCollider": { "center": [0, 1, 0], "size": [3.2, 2, 0.3] } } })");
+    const Vec3 start = FindUnseenStart({0, 0, 20}, {0, 0, 0}, {}).value_or(Vec3(0, 0, 22.5));
+    EXPECT_FALSE(std::abs(start.x) < 1.6F && std::abs(start.z - 22.5F) < 0.15F) << "at " << start.x << " " << start.z;
+}
+
 TEST_F(EnemyTest, TheTensionLastsWhileAnyGaugeFills) {
     Install<audio::SoundManager>(Shared<BoolVariable>("isMusicOn"), Shared<BoolVariable>("isSoundOn"));
     const auto tense = [] {
