@@ -51,6 +51,10 @@ void EnemySpawner::Spawn() {
     for (const auto* other : step->GetAllInChildren<EnemyController>()) {
         if (&other->GetObject() != &enemy) taken.push_back(other->GetObject().Position());
     }
+    // Those still to be made stand where they are authored, if nobody sees the place.
+    for (const auto* other : step->GetAllInChildren<EnemySpawner>()) {
+        if (other->spawnPoint->ChildCount() == 0) taken.push_back(other->spawnPoint->Position());
+    }
     ComeInUnseen(enemy, *coverPoints->Children().front(), subStep->CoverPoint().Position(), taken);
 }
 
