@@ -43,6 +43,8 @@ TEST_F(LevelCheckTest, RefusesBadLevels) {
         {"props/key_crate", "scenery/decor", "expected one key crate"},
         {"[-2, 4, 22]", "[-2, 4, -22]", "key crate cannot be seen"},
         {"[-2, 4, 22]", "[0, 13, 60]", "not over solid ground"},
+        {spare, R"("template": "enemies/spawner", "position": [3, 0, 18], "with": { "from": [-0.7, 0, 2] })",
+         "cover 1: the men who appear at .* stand inside each other"},
     };
     const Stage beach = Stage::OfScene("environments/beach");
     for (const auto& each : cases) {

@@ -22,6 +22,9 @@ constexpr float CameraRadius = 0.3F;
 /// The head of a man who is out of cover, and how far he leans round a high one.
 constexpr float HeadHeight = 1.5F, LeanReach = 0.6F;
 constexpr float LongestCrateFall = 12;
+/// Two men made at once nearer than a body's width, from elbow to elbow, stand inside each other, unless one of them
+/// stands on a perch over the other.
+constexpr float BodyWidth = 0.57F, OneLevel = 1.2F;
 
 std::string Place(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
@@ -43,6 +46,7 @@ public:
             _prefix = fmt::format("cover {}: ", &cover - _plan.covers.data() + 1);
             for (const Object* point : cover.route) CheckRun(std::exchange(from, point->Position()), point->Position());
             CheckCamera(cover);
+            if (!_plan.isDefense) CheckStartsApart(cover.enemies);
             for (const SoldierPlan& enemy : cover.enemies) {
                 CheckWalks(enemy);
                 CheckCanBeHit(cover, enemy);
@@ -109,6 +113,18 @@ private:
                 const auto path = Use<Navigation>().FindPath(spawn, point->Position());
                 if (path && path->isComplete) continue;
                 Add(fmt::format("{} at {} cannot be reached from {}", what, Place(point->Position()), Place(spawn)));
+            }
+        }
+    }
+
+    void CheckStartsApart(const std::vector<SoldierPlan>& soldiers) {
+        for (auto one = soldiers.begin(); one != soldiers.end(); ++one) {
+            const Vec3 a = one->spawn->Position();
+            for (auto other = std::next(one); other != soldiers.end(); ++other) {
+                const Vec3 b = other->spawn->Position();
+                if (Length(Flat(a - b)) < BodyWidth && std::abs(a.y - b.y) < OneLevel) {
+                    Add(fmt::format("the men who appear at {} and {} stand inside each other", Place(a), Place(b)));
+                }
             }
         }
     }
