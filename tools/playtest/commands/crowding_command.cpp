@@ -5,6 +5,7 @@
 #include "combat/enemies/enemy_ai_controller.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/enemies/volley_gun.h"
+#include "combat/player/character_state.h"
 #include "combat/player/player_controller.h"
 #include "combat/weapons/gun_config.h"
 #include "platform/physics/collider.h"
@@ -25,6 +26,8 @@ constexpr float OneLevel = 1.2F;
 /// The middle of a trunk, and how much of it must be inside scenery to be seen there.
 constexpr float Trunk = 0.1F;
 constexpr float CanvasWidth = 1440, CanvasHeight = 2960;
+/// Seconds: what lasts no longer is a stride or a pose on its way, and is not reported.
+constexpr float Fleeting = 0.1F;
 
 struct Man {
     const Object* root = nullptr;
@@ -38,6 +41,7 @@ struct Episode {
     int frames = 0, framesInView = 0;
     Vec3 at{0};
     std::string states;
+    bool isPictured = false;
 };
 
 bool IsInView(const Object& root) {
@@ -104,6 +108,21 @@ public:
             }
         }
         HookGuns();
+        // The player's and the allies' guns, while they lean out.
+        for (const auto* gun : FindComponents<game::weapons::GunConfig>()) {
+            const auto* player = gun->GetObject().GetInParent<game::player::PlayerController>();
+            const auto* ally = gun->GetObject().GetInParent<game::allies::SupportSoldier>();
+            const bool isAiming =
+                player ? Shared<game::player::CharacterStateVariable>("characterState").Get() ==
+                             game::player::CharacterState::Aim
+                       : ally && ally->health->Get() > 0 && ally->CurrentState() == game::player::CharacterState::Aim;
+            if (!isAiming || !gun->muzzlePoint) continue;
+            const std::string what = Barrel(gun->GetObject(), gun->muzzlePoint->Position());
+            if (what.empty()) continue;
+            const Object& holder = player ? player->GetObject() : ally->GetObject();
+            Note(now, fmt::format("the gun of {} {}", player ? "the player" : holder.Path(), what), -1,
+                 holder.Position(), IsInView(holder), "");
+        }
         for (auto it = _open.begin(); it != _open.end();) {
             if (now.contains(it->first)) {
                 ++it;
@@ -131,13 +150,16 @@ private:
         episode.until = Time::Now();
         episode.nearest = std::min(episode.nearest, apart);
         ++episode.frames;
-        if (isInView && episode.framesInView++ == 0 && !_prefix.empty()) {
+        if (isInView) ++episode.framesInView;
+        if (isInView && !episode.isPictured && episode.until - episode.since >= Fleeting && !_prefix.empty()) {
+            episode.isPictured = true;
             Use<Graphics>().SavePng(fmt::format("{}-{}.png", _prefix, ++_pictures));
         }
         if (episode.states.find(states) == std::string::npos) episode.states += " " + states;
     }
 
     void Close(const std::string& what, const Episode& episode) {
+        if (episode.until - episode.since < Fleeting) return;
         ++_count;
         if (episode.framesInView > 0) ++_seen;
         const std::string nearest = episode.nearest < 0 ? "" : fmt::format(", nearest {:.2f} m", episode.nearest);
@@ -156,10 +178,20 @@ private:
     }
 
     void CheckMuzzle(const game::enemies::VolleyGun& gun) {
+        const Vec3 muzzle = gun.MuzzlePosition();
+        const std::string what = Barrel(gun.GetObject(), muzzle);
+        if (what.empty()) return;
+        ++_count;
+        Report(fmt::format("{:.1f} s at {:.1f} {:.1f} {:.1f}: {} fires {}", Time::Now(), muzzle.x, muzzle.y, muzzle.z,
+                           gun.GetObject().Path(), what));
+    }
+
+    /// Whether a gun pokes into or through scenery, from its holder's chest to its muzzle.
+    static std::string Barrel(const Object& gun, Vec3 muzzle) {
         const Object* chest = nullptr;
-        for (const Object* up = &gun.GetObject(); up && !chest; up = up->Parent()) chest = up->Find("rigbone_chest");
-        if (!chest) return;
-        const Vec3 from = chest->Position(), muzzle = gun.MuzzlePosition();
+        for (const Object* up = &gun; up && !chest; up = up->Parent()) chest = up->Find("rigbone_chest");
+        if (!chest) return {};
+        const Vec3 from = chest->Position();
         const LayerMask scenery = LayerMask::Of({"Default", "Prop"});
         std::string what;
         if (const auto hit =
@@ -169,10 +201,7 @@ private:
         for (const auto& inside : Use<Physics>().OverlapSphere(muzzle, 0.02F, scenery, Triggers::Ignore)) {
             if (inside) what = fmt::format("inside {}", inside->GetObject().Path());
         }
-        if (what.empty()) return;
-        ++_count;
-        Report(fmt::format("{:.1f} s at {:.1f} {:.1f} {:.1f}: {} fires {}", Time::Now(), muzzle.x, muzzle.y, muzzle.z,
-                           gun.GetObject().Path(), what));
+        return what;
     }
 
     std::string _prefix;
@@ -183,10 +212,11 @@ private:
 
 }  // namespace
 
-/// Plays as `fight head` (or `fight person`) and reports, once each is over, every time two living men stood inside
-/// each other, one's trunk was inside scenery, or a gun fired from inside or through scenery: when, for how long,
-/// where, how many of its frames showed both men on the screen, and the enemies' states. With a prefix it saves the
-/// screen when each first shows, as `PREFIX-N.png`.
+/// Plays as `fight head` (or `fight person`) and reports, once each is over, every time for a tenth of a second or more
+/// two living men stood inside each other, one's trunk was inside scenery, or the gun of the player or an ally who
+/// leans out poked into or through it; and every shot that an enemy fired so. Each with when, for how long, where,
+/// how many of its frames showed it on the screen, and the enemies' states. With a prefix it saves the screen as each
+/// such time has lasted a tenth of a second in view, as `PREFIX-N.png`.
 PLAYTEST_COMMAND("crowding", "[head|person] [PREFIX]") {
     const std::string first = arguments.Word("");
     const bool isPerson = first == "person";
