@@ -3,7 +3,6 @@
 #include "campaign/mission_menu/mission_page.h"
 #include "combat/agents/soldier_system.h"
 #include "combat/weapons/weapon_system.h"
-#include "platform/ui/interface.h"
 #include "platform/ui/ui.h"
 #include "roster/agent_page/soldier_page.h"
 #include "roster/armory/armory_page.h"
@@ -35,12 +34,6 @@ Routine IntroducePointer() {
 
 void HidePointer() {
     if (auto* pointer = PanelManager::Find<PointerView>(); pointer && pointer->IsVisible()) pointer->Hide();
-}
-
-/// Whether a tap there reaches `page`. Where a pop-up lies in front, the finger would point at what cannot be tapped.
-bool IsReachable(const Object& place, const ui::Page& page) {
-    const Object* hit = Use<Interface>().HitAt(Vec2(place.Position())).object;
-    return !hit || hit->IsBelow(&page.GetObject());
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ Routine TutorialSystem::Guide(Ref<ui::Page> page, std::function<Object*()> targe
     while (IsOpen(page) && !isDone()) {
         Object* place = target();
         if (!place) break;
-        if (IsReachable(*place, *page)) {
+        if (ui::IsReachable(*place, *page)) {
             PanelManager::Get<PointerView>()->Point(*place);
         } else {
             HidePointer();

@@ -122,7 +122,16 @@ Routine BaseBuildingPage::Tutorial() {
     _pointerView = PanelManager::Get<ui::PointerView>();
     _pointerView->ShowOnCenter();
     co_await Seconds(PointerDelay);
-    if (_pointerView) _pointerView->Point(*tutorialPointTarget);
+    // The energy page and the store may be opened over this one, and the finger must not point through them.
+    while (true) {
+        if (ui::IsReachable(*tutorialPointTarget, *this)) {
+            _pointerView = PanelManager::Get<ui::PointerView>();
+            _pointerView->Point(*tutorialPointTarget);
+        } else if (_pointerView && _pointerView->IsVisible()) {
+            _pointerView->Hide();
+        }
+        co_await NextFrame();
+    }
 }
 
 void BaseBuildingPage::StopTutorial() {

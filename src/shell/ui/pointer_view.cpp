@@ -1,6 +1,7 @@
 #include "shell/ui/pointer_view.h"
 
 #include "platform/ui/geometry.h"
+#include "platform/ui/interface.h"
 
 namespace game::ui {
 
@@ -37,6 +38,11 @@ void PointerView::Hide() {
     View().Hide();
     GetObject().SetLocalRotation(NoRotation);
     KillTweens(&GetObject());
+}
+
+bool IsReachable(const Object& place, const Page& page) {
+    const Object* hit = Use<Interface>().HitAt(Vec2(place.Position())).object;
+    return !hit || hit->IsBelow(&page.GetObject());
 }
 
 }  // namespace game::ui

@@ -17,4 +17,8 @@ private:
     bool _isOnTarget = false;
 };
 
+/// Whether a tap at `place` reaches `page`. Where a pop-up lies in front, the finger would point at what cannot be
+/// tapped, so a lesson shows it only while this holds.
+bool IsReachable(const Object& place, const Page& page);
+
 }  // namespace game::ui

@@ -39,6 +39,30 @@ until page MissionPage
 until hidden PointerView
 END
 
+# The lesson's finger hides while the energy page or the store lies over the button, and comes back when they close.
+new_player "$first" 0 45
+remote_config '{"B_NEW_TUTORIAL_ENABLED":false,"B_IS_ENABLED":false,"B_ENERGY_SYSTEM_ENABLED":true,"B_UNLIMITED_ENERGY_ENABLED":false,"B_CHESTROOM_ENABLED":false}'
+play <<END
+$menu
+$start
+$win
+advance-to BaseBuildingFillButton.touchArea
+until page PointerView
+wait 1.5
+tap EnergyView.button
+until page EnergyStorePage
+until hidden PointerView 1
+tap EnergyStorePage.purchaseButton
+until page StorePage
+wait 1
+until hidden PointerView 0
+tap StorePage.backButton
+until hidden StorePage
+tap EnergyStorePage.closeButton
+until page PointerView 1
+tap-pointer
+END
+
 # The wheel multiplies the resource as it does the money.
 new_player "$first"
 play <<END
