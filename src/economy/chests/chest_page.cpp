@@ -47,7 +47,12 @@ void HintAtUpgrade(const ChestReward& reward, RewardType type) {
 
 Callback<> ChestPage::BackTo(NavigationBarView::Tab tab) {
     auto* bar = PanelManager::Find<NavigationBarView>();
-    return bar ? Callback<>(bar, [bar, tab] { bar->Show(tab); }) : Callback<>();
+    return bar ? Callback<>(bar,
+                            [bar, tab] {
+                                const auto* page = PanelManager::Find<ChestPage>();
+                                if (!page || page->_isOverTabs) bar->Show(tab);
+                            })
+               : Callback<>();
 }
 
 void ChestPage::Describe(Fields& fields) {
@@ -70,6 +75,8 @@ void ChestPage::OnDestroy() {
 }
 
 void ChestPage::Show(ChestReward reward, Callback<> onHide) {
+    auto* bar = PanelManager::Find<NavigationBarView>();
+    _isOverTabs = bar && bar->IsVisible();
     if (reward.IsEmpty()) return onHide();
 
     // The page may still be fading from the chest before.
@@ -82,7 +89,7 @@ void ChestPage::Show(ChestReward reward, Callback<> onHide) {
     tapToContinueButton->GetObject().SetActive(false);
     titleText->SetKey(_reward.chestKey);
 
-    if (auto* bar = PanelManager::Find<NavigationBarView>()) bar->Hide();
+    if (bar) bar->Hide();
     GetObject().SetAsLastSibling();
     View().Show();
     _stage->Prepare(_reward.chestKey);

@@ -20,7 +20,8 @@ class IChestRewardView;
 /// `PanelManager::Get<ChestPage>()->Show(chestSystem->GetChestReward(key), ChestPage::BackTo(Tab::Store))`.
 class ChestPage final : public ui::Page {
 public:
-    /// An `onHide` that opens a tab. It belongs to the navigation bar, so it outlives the caller's page.
+    /// An `onHide` that opens a tab. It belongs to the navigation bar, so it outlives the caller's page. After a chest
+    /// that opened while the bar was hidden, as it is under a page that takes the tabs' place, it leaves the bar so.
     static Callback<> BackTo(ui::NavigationBarView::Tab tab);
 
     void Describe(Fields& fields) override;
@@ -51,6 +52,8 @@ private:
     std::vector<Ref<Object>> _places;
     ChestReward _reward;
     Callback<> _onHide;
+    /// Whether the navigation bar showed when the chest opened.
+    bool _isOverTabs = true;
     std::optional<Vec3> _rewardDefaultPosition;
 };
 

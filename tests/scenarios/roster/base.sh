@@ -56,6 +56,14 @@ tap EnergyStorePage.purchaseButton
 until page StorePage
 wait 1
 until hidden PointerView 0
+# A crate bought there opens and goes back to the store over the base, not to the store's tab behind the base.
+scroll-to MediumCrate
+tap MediumCrate
+until tappable ChestPage.tapToContinueButton 10
+tap ChestPage.tapToContinueButton
+until hidden ChestPage
+expect currentNavbarIndex -1
+until tappable StorePage.backButton 1
 tap StorePage.backButton
 until hidden StorePage
 tap EnergyStorePage.closeButton
