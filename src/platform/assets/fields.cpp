@@ -47,9 +47,6 @@ void Read(const Node& node, bool& value) {
 void Read(const Node& node, int& value) {
     value = ReadWhole<int>(node);
 }
-void Read(const Node& node, std::int64_t& value) {
-    value = ReadWhole<std::int64_t>(node);
-}
 void Read(const Node& node, double& value) {
     value = node.AsNumber();
 }
@@ -60,9 +57,6 @@ void Read(const Node& node, Vec2& value) {
     ReadVector(node, value);
 }
 void Read(const Node& node, Vec3& value) {
-    ReadVector(node, value);
-}
-void Read(const Node& node, Vec4& value) {
     ReadVector(node, value);
 }
 void Read(const Node& node, Quat& value) {
@@ -103,9 +97,6 @@ void Write(Json& json, bool value) {
     json = value;
 }
 void Write(Json& json, int value) {
-    json = value;
-}
-void Write(Json& json, std::int64_t value) {
     json = value;
 }
 void Write(Json& json, double value) {

@@ -4,7 +4,7 @@
 // it from content, and reads and writes it as a save record.
 //
 // A field may be: bool, a number, std::string, an enum class (by name or number), Vec2, Vec3 (a single number fills
-// every axis), Vec4, Quat (Euler degrees), Color, Curve, DateTime, a record with Describe, std::vector, std::optional
+// every axis), Quat (Euler degrees), Color, Curve, DateTime, a record with Describe, std::vector, std::optional
 // and std::map by string of any of these, Node (kept unread), and the references of docs/platform.md. To add a type,
 // declare `void Read(const Node&, T&)` beside it.
 
@@ -30,13 +30,11 @@ concept Described = requires(T& value, Fields& fields) { value.Describe(fields);
 
 void Read(const Node& node, bool& value);
 void Read(const Node& node, int& value);
-void Read(const Node& node, std::int64_t& value);
 void Read(const Node& node, float& value);
 void Read(const Node& node, double& value);
 void Read(const Node& node, std::string& value);
 void Read(const Node& node, Vec2& value);
 void Read(const Node& node, Vec3& value);
-void Read(const Node& node, Vec4& value);
 void Read(const Node& node, Quat& value);
 /// "#RRGGBB", "#RRGGBBAA", [r, g, b(, a)] or a name from content/palette/; a text may end in "@0.5" to set the alpha.
 void Read(const Node& node, Color& value);
@@ -48,7 +46,6 @@ inline void Read(const Node& node, Node& value) {
 
 void Write(Json& json, bool value);
 void Write(Json& json, int value);
-void Write(Json& json, std::int64_t value);
 void Write(Json& json, float value);
 void Write(Json& json, double value);
 void Write(Json& json, const std::string& value);
