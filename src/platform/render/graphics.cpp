@@ -140,7 +140,14 @@ void Graphics::DrawFrame(Pace pace) {
     }
     const Camera* camera = isCovered ? nullptr : Use<Stage>().ScreenCamera();
     device.hasDrawnWorld = camera != nullptr;
-    if (camera) DrawCamera(*camera, ViewTarget::Sized(device.world, pixels(ScreenSize * device.governor.Scale())));
+    if (camera) {
+        DrawCamera(*camera, ViewTarget::Sized(device.world, pixels(ScreenSize * device.governor.Scale())));
+    } else if (_mayRehearse) {
+        // Laid on the device in the frame in which the loading page began to fade, the level's meshes held it up by
+        // 5 to 21 ms.
+        device.collector.Prepare();
+    }
+    _stats.meshesMade = device.collector.MadeThisFrame();
     BeginOverlay(camera ? &device.world->picture : nullptr);
     drawOverlay.Raise();
     glDisable(GL_SCISSOR_TEST);

@@ -82,6 +82,23 @@ TEST_F(PictureTest, ShadowsDrawnOverSeveralFramesComeOutAsThoseDrawnAtOnce) {
 }
 
 // So many faces are picked on another thread while the frame is drawn.
+// Behind the loading page the level's meshes come onto the device, so that the frame in which it fades does not.
+TEST_F(PictureTest, MeshesComeOntoTheDeviceWhileAPageCoversTheWorld) {
+    bool isCovered = true;
+    const Owner page;
+    Use<Graphics>().prepareOverlay.Listen(&page, [&](bool* covered) { *covered |= isCovered; });
+    Use<Graphics>().DrawFrame(Pace::InHaste);
+    Build(R"({ "components": { "Model": { "model": "probe/floor", "static": true } } })");
+    Build(R"({ "components": { "Model": "probe/block" } })");
+    Use<Graphics>().DrawFrame(Pace::InHaste);
+    // The block's own, and the static floor merged into its layer's.
+    EXPECT_EQ(Use<Graphics>().Stats().meshesMade, 2);
+    isCovered = false;
+    Use<Graphics>().DrawFrame(Pace::InHaste);
+    EXPECT_EQ(Use<Graphics>().Stats().meshesMade, 0);
+    EXPECT_TRUE(IsRedAt({0, 1, -0.5F}));
+}
+
 TEST_F(PictureTest, ALargeModelIsDrawnWhole) {
     Build(R"({ "components": { "Model": "probe/blocks" } })");
     for (int frame = 0; frame < 3; ++frame) {

@@ -11,6 +11,8 @@ namespace platform {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Meshes that the world's models put on the device.
+    int meshesMade = 0;
 };
 
 enum class AttributeType {

@@ -79,6 +79,7 @@ void Append(Mesh& merged, const Model& model) {
 
 void MeshCollector::BeginFrame(bool isInHaste) {
     ++_frame;
+    _madeThisFrame = 0;
     bool hasNewLandscape = false;
     for (const Model* model : Use<Stage>().models) {
         if (!IsDrawn(*model) || IsMerged(*model)) continue;
@@ -148,14 +149,19 @@ void MeshCollector::AddMerged(Layer& layer) {
         Mesh merged;
         for (const Model* model : layer.toMerge) Append(merged, *model);
         layer.merged = merged.vertices.empty() ? nullptr : std::make_unique<GpuMesh>(MeshLayout(merged));
+        if (layer.merged) ++_madeThisFrame;
     }
     if (!layer.merged) return;
     layer.instances.push_back(
         {.mesh = layer.merged.get(), .poses = {Mat4(1)}, .bounds = layer.merged->bounds, .isScenery = true});
 }
 
-void MeshCollector::Fill(LayerMask layers, DrawList& list) {
+void MeshCollector::Prepare() {
     if (std::exchange(_gatheredFrame, _frame) != _frame) Gather();
+}
+
+void MeshCollector::Fill(LayerMask layers, DrawList& list) {
+    Prepare();
     for (const auto& [index, layer] : _layers) {
         if (!layers.Contains(index)) continue;
         list.meshes.insert(list.meshes.end(), layer.instances.begin(), layer.instances.end());
@@ -168,6 +174,7 @@ MeshInstance MeshCollector::AtRest(const std::shared_ptr<const Mesh>& mesh) {
     if (!uploaded.mesh) {
         uploaded.source = mesh;
         uploaded.mesh = std::make_unique<GpuMesh>(uploaded.layout.valid() ? uploaded.layout.get() : MeshLayout(*mesh));
+        ++_madeThisFrame;
     }
     uploaded.lastUse = _frame;
     return {.mesh = uploaded.mesh.get(), .poses = {Mat4(1)}, .bounds = uploaded.mesh->bounds};

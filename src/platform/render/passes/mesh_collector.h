@@ -19,6 +19,11 @@ public:
     void BeginFrame(bool isInHaste);
     /// Waits for the meshes that it needs; in haste, a new landscape is left out for the first few frames of loading.
     void Fill(LayerMask layers, DrawList& list);
+    /// Does what Fill would, for a frame in which a page covers the world: the meshes then come onto the device, and
+    /// the small static ones are merged, before the world shows rather than in its first frame.
+    void Prepare();
+    /// The meshes put on the device since BeginFrame.
+    int MadeThisFrame() const { return _madeThisFrame; }
     /// An instance of the mesh at the origin.
     MeshInstance AtRest(const std::shared_ptr<const Mesh>& mesh);
     /// Once a frame, drawn or not. Lets go at once a mesh that the library has let go, and a landscape soon after no
@@ -47,11 +52,12 @@ private:
     void Gather();
     bool MayComeLater(const Model& model);
     MeshInstance Place(const Model& model);
-    static void AddMerged(Layer& layer);
+    void AddMerged(Layer& layer);
 
     std::map<const Mesh*, Uploaded> _uploaded;
     std::map<int, Layer> _layers;
     std::int64_t _frame = 0, _gatheredFrame = 0;
+    int _madeThisFrame = 0;
 };
 
 }  // namespace platform
