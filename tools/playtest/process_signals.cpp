@@ -56,10 +56,18 @@ void Handle(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
+void Interrupt(int /*signal*/) {
+    isInterrupted = 1;
+}
+
 }  // namespace
 
 void HandleProcessSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Handle(signal, [](int) { isInterrupted = 1; });
+    for (const int signal : {SIGINT, SIGTERM}) Handle(signal, &Interrupt);
+    // A run started to outlive its terminal, as under nohup, goes on when the terminal closes.
+    struct sigaction hangUp{};
+    sigaction(SIGHUP, nullptr, &hangUp);
+    if (hangUp.sa_handler != SIG_IGN) Handle(SIGHUP, &Interrupt);
     if (__has_feature(address_sanitizer)) return;
 
     // A stack of its own, so that an endless recursion is reported too.

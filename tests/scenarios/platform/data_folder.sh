@@ -17,6 +17,17 @@ expect_equal "the second copy's exit code" $second 1
 expect_error "already running"
 expect_equal "the row" "$(saved signal)" 1
 
+# A run started with hang-ups ignored, as nohup starts it, plays on when its terminal closes.
+(
+    trap '' HUP
+    exec "$build/playtest" --data "$data" - <<<$'noboot\necho running\nwait 2\nsave hung_up 1' >"$scratch/report"
+) &
+run=$!
+read -r <"$scratch/report"
+kill -HUP $run
+wait $run || fail "the ignored SIGHUP ended the run"
+expect_equal "the row saved after SIGHUP" "$(saved hung_up)" 1
+
 # The game itself saves everything as it quits on a signal, also on the SIGHUP of the terminal it was started from.
 for signal in TERM HUP; do
     fresh_data
