@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 SDL2_image x11 glesv2 freetype2 bullet openal sqlite3)
+pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 bullet openal sqlite3)
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

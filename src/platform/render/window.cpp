@@ -10,7 +10,6 @@
 #include "platform/core/heap_reserve.h"
 #include "platform/input/pointer.h"
 #include "platform/render/graphics.h"
-#include "platform/render/window_loss.h"
 
 namespace platform {
 namespace {
@@ -59,8 +58,6 @@ PictureArea PictureArea::Fit(glm::ivec2 surface) {
 }
 
 Window::~Window() {
-    // A lost window or display answers nothing, and SDL would wait for its answer for ever.
-    if (IsWindowLost()) return;
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     if (_hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,7 +77,6 @@ void Window::Open(const std::string& title, const std::optional<glm::ivec2>& siz
     Create(title, size.value_or(OfHeight(Clamp(RoundToInt(desktop.h * DesktopShare), ShortestWindow, TallestWindow))),
            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window, OfHeight(ShortestWindow).x, ShortestWindow);
-    WatchForLoss(_window);
     if (SDL_Surface* icon = IMG_Load(Use<Content>().Locate("icon.svg").c_str())) {
         SDL_SetWindowIcon(_window, icon);
         SDL_FreeSurface(icon);
@@ -122,7 +118,7 @@ float Window::NextFrame() {
     }
     std::this_thread::sleep_until(_nextFrame);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-    if (isHungUp || IsWindowLost()) _isClosed = true;
+    if (isHungUp) _isClosed = true;
     SDL_GL_GetDrawableSize(_window, &_surface.x, &_surface.y);
     if (const bool wanted = Use<Pointer>().wantsKeyboard; wanted != static_cast<bool>(SDL_IsTextInputActive())) {
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();

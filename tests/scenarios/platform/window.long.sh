@@ -29,19 +29,3 @@ done
 kill -TERM $game
 wait $game
 expect_saved settings_data '[.isMusicOn, .isSoundOn]' '[false,true]'
-
-# A window destroyed from outside, alone or with its connection to the display as a force quit does, saves and quits
-# as closing it does.
-for how in windowclose windowkill; do
-    sql "DELETE FROM kv WHERE key = 'data_version'"
-    starts=$(grep -c play_started "$data/analytics.jsonl")
-    "$build/hedgerow" --data "$data" 2>"$scratch/err" &
-    game=$!
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Hedgerow$')
-    until [ "$(grep -c play_started "$data/analytics.jsonl")" -gt "$starts" ]; do sleep 0.1; done
-    xdotool $how "$window"
-    code=0
-    wait $game || code=$?
-    expect_equal "the exit code after $how" $code 0
-    expect_equal "the version saved after $how" "$(saved data_version)" 2
-done
