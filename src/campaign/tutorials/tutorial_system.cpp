@@ -88,11 +88,7 @@ Routine TutorialSystem::Guide(Ref<ui::Page> page, std::function<Object*()> targe
     while (IsOpen(page) && !isDone()) {
         Object* place = target();
         if (!place) break;
-        if (ui::IsReachable(*place, *page)) {
-            PanelManager::Get<PointerView>()->Point(*place);
-        } else {
-            HidePointer();
-        }
+        ui::PointIfReachable(*place, *page);
         co_await NextFrame();
     }
     if (page) page->View().onHide.Remove(this);

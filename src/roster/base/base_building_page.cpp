@@ -124,12 +124,8 @@ Routine BaseBuildingPage::Tutorial() {
     co_await Seconds(PointerDelay);
     // The energy page and the store may be opened over this one, and the finger must not point through them.
     while (true) {
-        if (ui::IsReachable(*tutorialPointTarget, *this)) {
-            _pointerView = PanelManager::Get<ui::PointerView>();
-            _pointerView->Point(*tutorialPointTarget);
-        } else if (_pointerView && _pointerView->IsVisible()) {
-            _pointerView->Hide();
-        }
+        ui::PointIfReachable(*tutorialPointTarget, *this);
+        _pointerView = PanelManager::Find<ui::PointerView>();
         co_await NextFrame();
     }
 }

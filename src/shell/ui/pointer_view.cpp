@@ -2,6 +2,7 @@
 
 #include "platform/ui/geometry.h"
 #include "platform/ui/interface.h"
+#include "shell/ui/panel_manager.h"
 
 namespace game::ui {
 
@@ -40,9 +41,10 @@ void PointerView::Hide() {
     KillTweens(&GetObject());
 }
 
-bool IsReachable(const Object& place, const Page& page) {
+void PointIfReachable(const Object& place, const Page& page) {
     const Object* hit = Use<Interface>().HitAt(Vec2(place.Position())).object;
-    return !hit || hit->IsBelow(&page.GetObject());
+    if (!hit || hit->IsBelow(&page.GetObject())) return PanelManager::Get<PointerView>()->Point(place);
+    if (auto* pointer = PanelManager::Find<PointerView>(); pointer && pointer->IsVisible()) pointer->Hide();
 }
 
 }  // namespace game::ui

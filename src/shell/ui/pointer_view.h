@@ -17,8 +17,8 @@ private:
     bool _isOnTarget = false;
 };
 
-/// Whether a tap at `place` reaches `page`. Where a pop-up lies in front, the finger would point at what cannot be
-/// tapped, so a lesson shows it only while this holds.
-bool IsReachable(const Object& place, const Page& page);
+/// A lesson's finger, once a frame: at `place` while a tap there reaches `page`, and hidden while a pop-up lies in
+/// front, where it would point at what cannot be tapped.
+void PointIfReachable(const Object& place, const Page& page);
 
 }  // namespace game::ui
